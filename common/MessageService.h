@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace common {
+
+// Message boxes and input boxes with the exact button sets the windows use.
+class MessageService
+{
+public:
+    enum class Buttons { Ok, YesNoCancel, YesNo };
+    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon { None, Exclamation };
+
+    struct Box
+    {
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        QString title; // empty: the program's own name is shown
+        Icon icon = Icon::None;
+        std::optional<Answer> defaultButton;
+    };
+
+    struct Input
+    {
+        QString prompt;
+        QString title;
+        QString defaultAnswer;
+        std::optional<QPoint> positionTwips; // top-left corner on the screen
+        bool hideTyping = false;             // for passwords
+    };
+
+    virtual ~MessageService() = default;
+    virtual Answer message(const Box &box) = 0;
+    // A cancelled box answers the empty text.
+    virtual QString input(const Input &input) = 0;
+
+    Answer message(const QString &text) { return message(Box{text, Buttons::Ok, {}, Icon::None, {}}); }
+};
+
+// Qt's dialogs, parented to a window when one is given.
+class QtMessageService : public MessageService
+{
+public:
+    explicit QtMessageService(QWidget *parent = nullptr) : m_parent(parent) {}
+    using MessageService::message;
+    Answer message(const Box &box) override;
+    QString input(const Input &input) override;
+
+private:
+    QWidget *m_parent;
+};
+
+// Answers from a queue, and remembers what it was asked: for tests.
+class ScriptedMessageService : public MessageService
+{
+public:
+    using MessageService::message;
+    Answer message(const Box &box) override;
+    QString input(const Input &input) override;
+
+    void queueAnswer(Answer answer) { m_answers.append(answer); }
+    void queueInput(const QString &text) { m_inputs.append(text); }
+
+    QList<Box> boxes;
+    QList<Input> inputs;
+
+private:
+    QList<Answer> m_answers;
+    QList<QString> m_inputs;
+};
+
+} // namespace common

@@ -1,0 +1,8 @@
+// The window definitions are generated headers; this unit gives the library
+// an object file of its own.
+namespace windows {
+int definitionsVersion()
+{
+    return 1;
+}
+} // namespace windows
