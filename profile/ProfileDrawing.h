@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ProfileState.h"
+#include "ProgramValues.h"
+
+#include <functional>
+
+class DrawingSurface;
+
+namespace profile {
+
+// The option boxes that change what is drawn.
+struct DrawOptions
+{
+    bool abscisses = true;      // Coche3
+    bool ordonnees = true;      // Coche4
+    bool cadre = true;          // Coche10
+    bool cercles = false;       // Coche8
+    bool noms = false;          // Coche7
+    bool points = false;        // Coche2
+    bool pourcent = false;      // Coche1
+    bool effacerFeuille = true; // Coche6
+    double pointPause = 0.0;    // numeric value of Texte11
+};
+
+// The three surfaces of a drawing; the scale sheet is reached only when drawn
+// on, because referring to it loads its hidden window.
+struct ProfileSurfaces
+{
+    DrawingSurface *image1 = nullptr;
+    DrawingSurface *image2 = nullptr;
+    std::function<DrawingSurface *()> feuille;
+};
+
+// Erase, axis and frame, before the point loop.
+void preparerDessin(ProfileSurfaces &surfaces, const DrawOptions &options);
+
+// Graduations and profile, after the scales; longueur is the route's length in km.
+void tracerGraduationsEtProfil(ProfileSurfaces &surfaces, const DrawOptions &options, ProfileState &state,
+                               const common::ProgramValues &values, double longueur);
+
+} // namespace profile

@@ -1,0 +1,368 @@
+#include "DrawCommand.h"
+
+#include <QtTest>
+
+using namespace profile;
+
+namespace {
+
+struct Point
+{
+    QString nom;
+    QString altitude;
+    QString distance;
+};
+
+QList<Point> samplePoints(const QString &sep = QStringLiteral("."))
+{
+    return {{"M Parc ", "1470", "0"},           {"Suyen", "1600", "1" + sep + "5"}, {"Peyre", "2295", "6" + sep + "5"},
+            {"Camplano", "2140", "1"},          {"Pas", "2000", "5"},               {"Sallent", "1305", "6"}};
+}
+
+DrawInputs inputsFor(const QList<Point> &points)
+{
+    DrawInputs in;
+    for (const Point &p : points)
+        in.rows.append(DrawInputs::Row{p.nom, p.altitude, p.distance});
+    in.texte1 = "28000";
+    in.texte2 = "2700";
+    in.texte3 = "800";
+    in.texte4 = "2600";
+    in.texte5 = "9";
+    in.texte6 = "0";
+    in.texte7 = "5";
+    in.texte8 = "4";
+    in.texte9 = "3";
+    in.texte10 = "120";
+    in.texte11 = "4";
+    in.option = 5;
+    return in;
+}
+
+struct Fixture
+{
+    ProfileState state;
+    common::ProgramValues values;
+    DrawOutputs run(const DrawInputs &in)
+    {
+        state.NombrePoints = int(in.rows.size());
+        return calculerItineraire(in, state, values);
+    }
+};
+
+const QStringList sampleListe1 = {
+    "01 : Départ.... : 1470 m",
+    "01 : 1470 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
+    "02 : 1600 m 01.5 Kms 01.5 Kms  08.7 %  022.5 mn   09 h 22 mn ",
+    "03 : 2295 m 06.5 Kms 08.0 Kms  10.7 %  152.5 mn   11 h 32 mn ",
+    "04 *: 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   11 h 52 mn ",
+    "04 : 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   13 h 52 mn ",
+    "05 : 2000 m 05.0 Kms 14.0 Kms  -02.8 %  232.5 mn   14 h 52 mn ",
+    "06 : 1305 m 06.0 Kms 20.0 Kms  -11.6 %  352.5 mn   16 h 52 mn ",
+    "06 : Arrivée...   : 1305 m 20.0 Kms  ",
+};
+const QStringList sampleListe2 = {
+    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ",   "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
+    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",    "P % - moy. -9.96 %",
+};
+
+QStringList withCommas(QStringList lines)
+{
+    static const QRegularExpression decimal(QStringLiteral("(\\d)\\.(\\d)"));
+    for (QString &line : lines)
+        line.replace(decimal, QStringLiteral("\\1,\\2"));
+    return lines;
+}
+
+} // namespace
+
+class TestDrawCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void sampleRoute_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("metres");
+        QTest::newRow("full stop") << "en_US" << false;
+        QTest::newRow("comma") << "fr_FR" << false;
+        QTest::newRow("metres") << "en_US" << true;
+        QTest::newRow("metres, comma") << "fr_FR" << true;
+    }
+    void sampleRoute()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, metres);
+        QLocale::setDefault(QLocale(locale));
+        const bool comma = locale == "fr_FR";
+        QList<Point> points = samplePoints(comma ? "," : ".");
+        if (metres) {
+            const char *m[] = {"0", "1500", "6500", "1000", "5000", "6000"};
+            for (int i = 0; i < 6; ++i)
+                points[i].distance = m[i];
+        }
+        DrawInputs in = inputsFor(points);
+        in.metres = metres;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        const QStringList liste1 = comma ? withCommas(sampleListe1) : sampleListe1;
+        const QStringList liste2 = comma ? withCommas(sampleListe2) : sampleListe2;
+        QCOMPARE(out.liste1, liste1);
+        QCOMPARE(out.liste2, liste2);
+        QCOMPARE(f.state.DistancePoint[3], 6.5);
+    }
+
+    void pausePoint_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("first point") << "1";
+        QTest::newRow("none") << "0";
+        QTest::newRow("beyond the end") << "7";
+    }
+    void pausePoint()
+    {
+        QFETCH(QString, point);
+        DrawInputs in = inputsFor(samplePoints());
+        in.texte11 = point;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(out.liste1.size(), 8);
+        for (const QString &line : out.liste1)
+            QVERIFY(!line.contains("*:"));
+        QCOMPARE(out.liste2.at(3), QString("Arriv à : 14 h 52 mn "));
+    }
+
+    void onePointRoute()
+    {
+        DrawInputs in = inputsFor({{"Seul", "1200", "0"}});
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(out.liste1, QStringList({"01 : Départ.... : 1200 m",
+                                          "01 : 1200 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
+                                          "01 : Arrivée...   : 1200 m 00.0 Kms  "}));
+        QCOMPARE(out.liste2, QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ", "Marche : 00 h 00 mn ",
+                                          "Arriv à : 09 h 00 mn "}));
+    }
+
+    void noPoint()
+    {
+        Fixture f;
+        f.values.FacteurHorizontal = 0.5;
+        const DrawOutputs out = f.run(inputsFor({}));
+        QVERIFY(out.liste1.isEmpty());
+        QVERIFY(out.liste2.isEmpty());
+        // A route of length 0 keeps the previous horizontal factor.
+        QCOMPARE(f.values.FacteurHorizontal, 0.5);
+        QCOMPARE(f.state.AltitudeBasse, 10000.0);
+        QCOMPARE(f.state.AltitudeHaute, 0.0);
+        QVERIFY(f.state.FacteurVertical < 0);
+    }
+
+    // Cuts to whole minutes and hours must not be thrown off by binary noise.
+    void clock_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("departure");
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("9 h 42") << "9" << "42" << "0" << "09 h 42 mn " << "09 h 42 mn ";
+        QTest::newRow("3 km at 5 km/h") << "9" << "0" << "3" << "09 h 00 mn " << "09 h 36 mn ";
+        QTest::newRow("9.999 h is cut") << "9.999" << "0" << "0" << "09 h 59 mn " << "09 h 59 mn ";
+        QTest::newRow("past midnight") << "23" << "30" << "10" << "23 h 30 mn " << "25 h 30 mn ";
+    }
+    void clock()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(QString, distance);
+        QFETCH(QString, departure);
+        QFETCH(QString, arrival);
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", distance}});
+        in.texte5 = hours;
+        in.texte6 = minutes;
+        in.texte11 = "0";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QVERIFY2(out.liste1.at(1).endsWith(departure), qPrintable(out.liste1.at(1)));
+        QVERIFY2(out.liste1.at(2).endsWith(arrival), qPrintable(out.liste1.at(2)));
+    }
+
+    void heureEnHeuresMinutes_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("heures");
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("25.5") << 25.5 << 25.0 << "30";
+        QTest::newRow("9.999") << 9.999 << 9.0 << "59";
+        QTest::newRow("9 + 42/60") << 9 + 42 / 60.0 << 9.0 << "42";
+        QTest::newRow("negative") << -1.25 << 1.0 << "15";
+    }
+    void heureEnHeuresMinutes()
+    {
+        QFETCH(double, t);
+        QFETCH(double, heures);
+        QFETCH(QString, minutes);
+        const auto hm = profile::heureEnHeuresMinutes(t);
+        QVERIFY(hm);
+        QCOMPARE(hm->heures, heures);
+        QCOMPARE(hm->minutes, minutes);
+        QVERIFY(!profile::heureEnHeuresMinutes(qInf()));
+    }
+
+    // A cell that is not a number keeps the value of the previous drawing.
+    void failingCellKeepsPreviousValue()
+    {
+        Fixture f;
+        f.run(inputsFor(samplePoints()));
+        QList<Point> points = samplePoints();
+        points[2].altitude = "abc";
+        points[3].distance = "";
+        points[1].nom = "Suyen bis";
+        const DrawOutputs out = f.run(inputsFor(points));
+        QCOMPARE(f.state.AltitudePoint[3], 2295.0);
+        QCOMPARE(f.state.DistancePoint[4], 1.0);
+        QCOMPARE(f.state.NomPoint[2], QString("Suyen bis"));
+        QCOMPARE(out.liste1, sampleListe1);
+        // A row the grid does not have cannot be read either.
+        DrawInputs in = inputsFor(samplePoints());
+        in.rows[5] = std::nullopt;
+        f.state.AltitudePoint[6] = 999;
+        f.run(in);
+        QCOMPARE(f.state.AltitudePoint[6], 999.0);
+    }
+
+    void degenerateLegs()
+    {
+        // A leg of length 0: gradient 0, no time, in neither average.
+        Fixture f;
+        DrawOutputs out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "1100", "0"}, {"C", "1200", "1"}}));
+        QCOMPARE(f.state.PentePoint[2], 0.0);
+        QCOMPARE(out.liste1.at(2), QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
+        QCOMPARE(out.liste2.at(5), QString("P % + moy. +10.00 %"));
+        QCOMPARE(out.liste2.size(), 6);
+
+        // A speed of 0 cannot time its leg: it gets the previous leg's time.
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", "2"}, {"C", "1500", "5"}});
+        in.texte9 = "0";
+        out = f.run(in);
+        QVERIFY2(out.liste1.at(2).contains(" 024.0 mn   09 h 24 mn "), qPrintable(out.liste1.at(2)));
+        QVERIFY2(out.liste1.at(3).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.liste1.at(3)));
+
+        // Steeper than 100 %: the previous leg's speed; none on the first leg.
+        out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "2500", "1"}, {"C", "2500", "3"}, {"D", "4000", "1"}}));
+        QVERIFY2(out.liste1.at(2).contains("150.0 %  000.0 mn   09 h 00 mn "), qPrintable(out.liste1.at(2)));
+        QVERIFY2(out.liste1.at(3).contains(" 036.0 mn   09 h 36 mn "), qPrintable(out.liste1.at(3)));
+        QVERIFY2(out.liste1.at(4).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.liste1.at(4)));
+    }
+
+    void speedClassBounds_data()
+    {
+        QTest::addColumn<QString>("climb");
+        QTest::addColumn<QString>("minutes");
+        // 1 km legs at V1 = 6, V2 = 4, V3 = 3 km/h.
+        QTest::newRow("4 % is V2") << "40" << "015.0";
+        QTest::newRow("10 % is V3") << "100" << "020.0";
+        QTest::newRow("3.9 % is V1") << "39" << "010.0";
+        QTest::newRow("100 % is V3") << "1000" << "020.0";
+        QTest::newRow("-10 % is V3") << "-100" << "020.0";
+    }
+    void speedClassBounds()
+    {
+        QFETCH(QString, climb);
+        QFETCH(QString, minutes);
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", QString::number(1000 + climb.toInt()), "1"}});
+        in.texte7 = "6";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QVERIFY2(out.liste1.at(2).contains(minutes + " mn"), qPrintable(out.liste1.at(2)));
+    }
+
+    void routesAreCutAtFiftyPoints()
+    {
+        QList<Point> points;
+        for (int i = 0; i < 60; ++i)
+            points.append({QString("P%1").arg(i), "1000", i ? "1" : "0"});
+        DrawInputs in = inputsFor(points);
+        in.texte11 = "0";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(f.state.NombrePoints, 50);
+        QCOMPARE(out.liste1.size(), 52);
+        QVERIFY(out.liste1.last().startsWith("50 : Arrivée"));
+    }
+
+    void scales_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QString>("captionVertical");
+        QTest::newRow("Optimisé") << 1 << " 1523" << "15230";
+        QTest::newRow("1/2") << 2 << " 3046" << "30460";
+        QTest::newRow("1/4") << 4 << " 6092" << "60920";
+        QTest::newRow("3/4") << 5 << " 2285" << "22850";
+        QTest::newRow("1/1") << 3 << " 14286" << "142860";
+    }
+    void scales()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, vertical);
+        QFETCH(QString, captionVertical);
+        DrawInputs in = inputsFor(samplePoints());
+        in.option = option;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QVERIFY(qFuzzyCompare(f.values.FacteurHorizontal, 0.00007));
+        QCOMPARE(f.state.EchelleHorizontale, 14200.0);
+        QCOMPARE(out.texte1.value(), QString(" 14200"));
+        QCOMPARE(out.texte3.value(), QString(" 1305"));
+        QCOMPARE(out.texte4.value(), QString(" 2295"));
+        QCOMPARE(out.texte2.value(), vertical);
+        QCOMPARE(out.etiquette5, "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " + captionVertical +
+                                     " ème");
+        QVERIFY(!out.montrerBoitesEchelle);
+    }
+
+    void customScale()
+    {
+        DrawInputs in = inputsFor(samplePoints());
+        in.echellePersonnalisee = true;
+        in.texte1 = "28000";
+        in.texte2 = "2700";
+        in.texte3 = "800";
+        in.texte4 = "2650";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(f.values.FacteurHorizontal, 1 / 28000.0);
+        QCOMPARE(f.state.EchelleHorizontale, 28000.0);
+        QCOMPARE(f.state.FacteurVertical, 1 / 2700.0);
+        QCOMPARE(f.state.AltitudeBasse, 800.0);
+        QCOMPARE(f.state.AltitudeHaute, 2650.0);
+        QVERIFY(!out.texte1 && !out.texte2 && !out.texte3 && !out.texte4);
+        QVERIFY(out.montrerBoitesEchelle);
+        QCOMPARE(out.etiquette5, QString("Echelle horizontale \n1 / 280000 ème\nEchelle verticale  \n1 / 27000 ème"));
+
+        // A box holding 0 keeps the automatic factor computed just before.
+        in.texte1 = "0";
+        in.texte2 = "abc";
+        f.run(in);
+        QVERIFY(qFuzzyCompare(f.values.FacteurHorizontal, 0.00007));
+        QVERIFY(qFuzzyCompare(f.state.FacteurVertical, 65.0 / (1850 * 100) / 1.5));
+    }
+
+    void flatRoute()
+    {
+        Fixture f;
+        DrawInputs in = inputsFor({{"A", "500", "0"}, {"B", "500", "2"}});
+        in.option = 1;
+        f.run(in);
+        QCOMPARE(f.state.FacteurVertical, 65.0 / 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrawCommand)
+#include "tst_drawcommand.moc"
