@@ -4,72 +4,74 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <algorithm>
 
 namespace common {
-
-namespace {
-
-// Adds one unit at the last digit of a string of decimal digits.
-void incrementDigits(std::string &digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == '9') {
-            *it = '0';
-        } else {
-            ++*it;
-            return;
-        }
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-} // namespace
 
 QString formatNumber(double value, QStringView pattern, const QLocale &locale)
 {
     if (!std::isfinite(value))
         return generalNumber(value, locale);
+    return formatNumber(value, pattern, QStringView(locale.decimalPoint()));
+}
+
+QString formatNumber(double value, QStringView pattern, QStringView decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
 
     const qsizetype dot = pattern.indexOf(u'.');
     const int minInteger = int(dot < 0 ? pattern.count(u'0') : pattern.first(dot).count(u'0'));
     const int decimals = int(dot < 0 ? 0 : pattern.sliced(dot + 1).count(u'0'));
 
-    const bool negative = std::signbit(value) && value != 0.0;
-    char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
-    const auto point = text.find('.');
-    std::string whole = point == std::string::npos ? text : text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-
-    // Round half away from zero on the decimal form.
-    if (int(fraction.size()) > decimals) {
-        const bool up = fraction[decimals] >= '5';
-        fraction.resize(decimals);
-        if (up) {
-            std::string all = whole + fraction;
-            incrementDigits(all);
-            whole = all.substr(0, all.size() - decimals);
-            fraction = all.substr(all.size() - decimals);
+    // The shortest decimal form of |value|, as digits with the point removed.
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed);
+    const int length = int(result.ptr - text);
+    int point = length;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == '.') {
+            point = i;
+            break;
         }
     }
-    while (int(fraction.size()) < decimals)
-        fraction.push_back('0');
+    // digits[0] is a spare place for a carry.
+    char digits[420];
+    int count = 1;
+    digits[0] = '0';
+    for (int i = 0; i < point; ++i)
+        digits[count++] = text[i];
+    const int wholeCount = count; // digits before the decimals, spare included
+    const int available = point < length ? length - point - 1 : 0;
+    for (int i = 0; i < decimals; ++i)
+        digits[count++] = i < available ? text[point + 1 + i] : '0';
+
+    // Round half away from zero on the decimal form.
+    if (available > decimals && text[point + 1 + decimals] >= '5') {
+        int i = count - 1;
+        while (digits[i] == '9') {
+            digits[i] = '0';
+            --i;
+        }
+        ++digits[i];
+    }
 
     // Leading zeros of the whole part beyond the pattern's are dropped.
-    std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
-    while (int(whole.size()) < minInteger)
-        whole.insert(whole.begin(), '0');
+    int first = 0;
+    while (first < wholeCount && digits[first] == '0')
+        ++first;
+    const int shown = std::max(wholeCount - first, minInteger);
 
     QString out;
-    if (negative)
+    out.reserve(shown + decimals + 3);
+    if (std::signbit(value) && value != 0.0)
         out += QLatin1Char('-');
-    out += QString::fromStdString(whole);
+    for (int i = 0; i < shown - (wholeCount - first); ++i)
+        out += QLatin1Char('0');
+    out += QLatin1StringView(digits + first, wholeCount - first);
     if (dot >= 0) {
-        out += locale.decimalPoint();
-        out += QString::fromStdString(fraction);
+        out += decimalSeparator;
+        out += QLatin1StringView(digits + wholeCount, decimals);
     }
     return out;
 }

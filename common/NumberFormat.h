@@ -13,6 +13,8 @@ namespace common {
 // integer digits beyond those of the pattern. A negative number that rounds
 // to zero keeps its minus sign.
 QString formatNumber(double value, QStringView pattern, const QLocale &locale = QLocale());
+// The same with the decimal separator given, for callers formatting many numbers.
+QString formatNumber(double value, QStringView pattern, QStringView decimalSeparator);
 
 // A text through a character pattern of "@" positions, "!" meaning left
 // alignment: "!@@@@@@" pads the text on the right to at least six characters.

@@ -77,10 +77,43 @@ double numericValue(QStringView text)
 
 std::optional<double> convertCell(const QString &text, const QLocale &locale)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    // Letters such as "inf" or "nan" are not numbers a user types.
+
+    // Fast path for the common form: sign, digits, one locale separator, digits.
+    const QString separator = locale.decimalPoint();
+    if (separator.size() == 1 && trimmed.size() < 64) {
+        char buffer[64];
+        int length = 0;
+        bool simple = true;
+        bool point = false;
+        bool digit = false;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const QChar c = trimmed[i];
+            if (c >= u'0' && c <= u'9') {
+                buffer[length++] = char(c.unicode());
+                digit = true;
+            } else if (c == separator[0] && !point) {
+                buffer[length++] = '.';
+                point = true;
+            } else if (i == 0 && c == u'-') {
+                buffer[length++] = '-';
+            } else {
+                simple = false;
+                break;
+            }
+        }
+        if (simple && digit) {
+            double value = 0.0;
+            const auto result = std::from_chars(buffer, buffer + length, value);
+            if (result.ec == std::errc() && result.ptr == buffer + length && std::isfinite(value))
+                return value;
+        }
+    }
+
+    // Other forms (grouping, exponent, a plus sign) as the locale reads them;
+    // words such as "inf" or "nan" are not numbers a user types.
     for (QChar c : trimmed) {
         if (c.isLetter() && c != u'e' && c != u'E')
             return std::nullopt;
@@ -114,8 +147,10 @@ double snap12(double value)
     if (value == 0.0 || !std::isfinite(value))
         return value;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.11e", value);
-    return std::strtod(buffer, nullptr);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+    double snapped = value;
+    std::from_chars(buffer, written.ptr, snapped);
+    return snapped;
 }
 
 double wholePart(double value)

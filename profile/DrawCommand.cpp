@@ -1,3 +1,5 @@
+// Lines are built with QStringBuilder, without a temporary per "+".
+#define QT_USE_QSTRINGBUILDER
 #include "DrawCommand.h"
 
 #include "NumberFormat.h"
@@ -90,12 +92,14 @@ std::optional<HeuresMinutes> heureEnHeuresMinutes(double t)
     const double a = common::snap12(std::fabs(t));
     const double heures = std::floor(a);
     const double minutes = std::floor(common::snap12((a - heures) * 60.0));
-    return HeuresMinutes{heures, formatNumber(minutes, u"00")};
+    return HeuresMinutes{heures, formatNumber(minutes, u"00", QLocale::c())};
 }
 
 DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::ProgramValues &values)
 {
     const QLocale locale;
+    const QString separator = locale.decimalPoint();
+    auto fmt = [&separator](double value, QStringView pattern) { return formatNumber(value, pattern, separator); };
     DrawOutputs out;
     Run r;
 
@@ -131,12 +135,12 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
     const double pointPause = numericValue(in.texte11);
     const double pauseTexte = numericValue(in.texte10);
 
-    auto pointLine = [&](int i, const QString &separator) {
-        return formatNumber(i, u"00") + separator + formatNumber(st.AltitudePoint[i], u"0000") + QStringLiteral(" m ") +
-               formatNumber(st.DistancePoint[i], u"00.0") + QStringLiteral(" Kms ") +
-               formatNumber(r.distanceCumulee, u"00.0") + QStringLiteral(" Kms  ") + formatNumber(r.pente, u"00.0") +
-               QStringLiteral(" %  ") + formatNumber(r.dureeMarche * 60.0, u"000.0") + QStringLiteral(" mn   ") +
-               formatNumber(r.heures, u"00") + QStringLiteral(" h ") + r.minutes + QStringLiteral(" mn ");
+    auto pointLine = [&](int i, QLatin1StringView separator) -> QString {
+        return fmt(i, u"00") + separator + fmt(st.AltitudePoint[i], u"0000") + QLatin1StringView(" m ") +
+               fmt(st.DistancePoint[i], u"00.0") + QLatin1StringView(" Kms ") + fmt(r.distanceCumulee, u"00.0") +
+               QLatin1StringView(" Kms  ") + fmt(r.pente, u"00.0") + QLatin1StringView(" %  ") +
+               fmt(r.dureeMarche * 60.0, u"000.0") + QLatin1StringView(" mn   ") + fmt(r.heures, u"00") +
+               QLatin1StringView(" h ") + r.minutes + QLatin1StringView(" mn ");
     };
 
     for (int i = 1; i <= n; ++i) {
@@ -173,8 +177,8 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
         }
         // 5.
         if (i == 1) {
-            out.liste1.append(formatNumber(i, u"00") + QStringLiteral(" : ") + label(depart) + QStringLiteral(" : ") +
-                              formatNumber(st.AltitudePoint[i], u"0000") + QStringLiteral(" m"));
+            out.liste1.append(fmt(i, u"00") + QStringLiteral(" : ") + label(depart) + QStringLiteral(" : ") +
+                              fmt(st.AltitudePoint[i], u"0000") + QStringLiteral(" m"));
         }
         // 6. Speed, walking time and clock.
         if (i > 1) {
@@ -190,7 +194,7 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
             assign(r.horloge, finite(r.horloge + r.dureeTroncon));
             if (i == pointPause) {
                 r.heureEnHeuresMinutes(r.horloge);
-                out.liste1.append(pointLine(i, QStringLiteral(" *: ")));
+                out.liste1.append(pointLine(i, QLatin1StringView(" *: ")));
                 assign(r.horloge, finite(r.horloge + pauseTexte / 60.0));
             }
             r.heureEnHeuresMinutes(r.horloge);
@@ -198,29 +202,29 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
         // 7. and 8.
         if (i == 1)
             r.heureEnHeuresMinutes(r.horloge);
-        out.liste1.append(pointLine(i, QStringLiteral(" : ")));
+        out.liste1.append(pointLine(i, QLatin1StringView(" : ")));
         // 9. and 10.
         if (i == n) {
-            out.liste1.append(formatNumber(i, u"00") + QStringLiteral(" : ") + label(arrivee) + QStringLiteral("  ") +
-                              QStringLiteral(" : ") + formatNumber(st.AltitudePoint[i], u"0000") +
-                              QStringLiteral(" m ") + formatNumber(r.distanceCumulee, u"00.0") +
+            out.liste1.append(fmt(i, u"00") + QStringLiteral(" : ") + label(arrivee) + QStringLiteral("  ") +
+                              QStringLiteral(" : ") + fmt(st.AltitudePoint[i], u"0000") +
+                              QStringLiteral(" m ") + fmt(r.distanceCumulee, u"00.0") +
                               QStringLiteral(" Kms  "));
-            out.liste2.append(QStringLiteral("Distance : ") + formatNumber(r.distanceCumulee, u"00.00") +
+            out.liste2.append(QStringLiteral("Distance : ") + fmt(r.distanceCumulee, u"00.00") +
                               QStringLiteral(" Kms  "));
-            out.liste2.append(QStringLiteral("Marche : ") + formatNumber(r.dureeMarche * 60.0, u"000.0") +
+            out.liste2.append(QStringLiteral("Marche : ") + fmt(r.dureeMarche * 60.0, u"000.0") +
                               QStringLiteral(" mn  "));
             r.heureEnHeuresMinutes(r.dureeMarche);
-            out.liste2.append(QStringLiteral("Marche : ") + formatNumber(r.heures, u"00") + QStringLiteral(" h ") +
+            out.liste2.append(QStringLiteral("Marche : ") + fmt(r.heures, u"00") + QStringLiteral(" h ") +
                               r.minutes + QStringLiteral(" mn "));
             r.heureEnHeuresMinutes(r.horloge);
-            out.liste2.append(QStringLiteral("Arriv à : ") + formatNumber(r.heures, u"00") + QStringLiteral(" h ") +
+            out.liste2.append(QStringLiteral("Arriv à : ") + fmt(r.heures, u"00") + QStringLiteral(" h ") +
                               r.minutes + QStringLiteral(" mn "));
             if (auto v = divide(r.distanceCumulee, r.dureeMarche))
-                out.liste2.append(QStringLiteral("Vit.moy. : ") + formatNumber(*v, u"0.00") + QStringLiteral(" km/h"));
+                out.liste2.append(QStringLiteral("Vit.moy. : ") + fmt(*v, u"0.00") + QStringLiteral(" km/h"));
             if (auto v = divide(r.sommeMontees, r.nbMontees))
-                out.liste2.append(QStringLiteral("P % + moy. +") + formatNumber(*v, u"0.00") + QStringLiteral(" %"));
+                out.liste2.append(QStringLiteral("P % + moy. +") + fmt(*v, u"0.00") + QStringLiteral(" %"));
             if (auto v = divide(r.sommeDescentes, r.nbDescentes))
-                out.liste2.append(QStringLiteral("P % - moy. ") + formatNumber(*v, u"0.00") + QStringLiteral(" %"));
+                out.liste2.append(QStringLiteral("P % - moy. ") + fmt(*v, u"0.00") + QStringLiteral(" %"));
         }
     }
     out.pointsLus = n;
@@ -242,7 +246,7 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
     }
     st.EchelleHorizontale = echelle;
     if (!in.echellePersonnalisee)
-        out.texte1 = common::strForm(echelle);
+        out.texte1 = common::strForm(echelle, locale);
 
     st.AltitudeHaute = 0.0;
     st.AltitudeBasse = 10000.0;
@@ -255,11 +259,11 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
     if (in.echellePersonnalisee)
         assign(st.AltitudeBasse, finite(numericValue(in.texte3)));
     else
-        out.texte3 = common::strForm(st.AltitudeBasse);
+        out.texte3 = common::strForm(st.AltitudeBasse, locale);
     if (in.echellePersonnalisee)
         assign(st.AltitudeHaute, finite(numericValue(in.texte4)));
     else
-        out.texte4 = common::strForm(st.AltitudeHaute);
+        out.texte4 = common::strForm(st.AltitudeHaute, locale);
 
     double h = 0.0;
     assign(h, finite(st.AltitudeHaute - st.AltitudeBasse));
@@ -275,9 +279,9 @@ DrawOutputs calculerItineraire(const DrawInputs &in, ProfileState &st, common::P
         assign(st.FacteurVertical, divide(1.0, numericValue(in.texte2)));
 
     if (auto inverse = divide(1.0, st.FacteurVertical))
-        values.EchelleVerticaleTexte = formatNumber(*inverse, u"00");
+        values.EchelleVerticaleTexte = fmt(*inverse, u"00");
     if (!in.echellePersonnalisee)
-        out.texte2 = common::strForm(numericValue(values.EchelleVerticaleTexte));
+        out.texte2 = common::strForm(numericValue(values.EchelleVerticaleTexte), locale);
 
     const QString &sl = values.SautLigne;
     out.etiquette5 = QStringLiteral("Echelle horizontale ") + sl + QStringLiteral("1 / ") +

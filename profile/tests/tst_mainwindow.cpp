@@ -1,0 +1,169 @@
+#include "Profil2.h"
+
+#include "FrenchUi.h"
+#include "GridControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace profile;
+
+// The real main window, offscreen, with scripted services.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    common::ProgramValues m_values;
+    common::ScriptedMessageService m_messages;
+    common::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
+    common::MemoryClipboard m_clipboard;
+    std::unique_ptr<common::QSettingsStore> m_settings;
+    common::RecordingProgramControl m_program;
+    std::unique_ptr<Profil2> m_window;
+
+    template<typename T> T *control(const char *name) const
+    {
+        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QStringList lines(const char *list) const
+    {
+        QStringList out;
+        auto *widget = control<QListWidget>(list);
+        for (int i = 0; i < widget->count(); ++i)
+            out.append(widget->item(i)->text());
+        return out;
+    }
+
+private slots:
+    void initTestCase() { common::installFontSubstitutions(); }
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        m_settings = std::make_unique<common::QSettingsStore>(m_dir.filePath("settings.ini"));
+        const common::Services services{&m_values, &m_messages, &m_clock, &m_clipboard, m_settings.get(), &m_program};
+        m_window = std::make_unique<Profil2>(services);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QDir::setCurrent(m_previousDir);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Liste1") << "Liste1" << QRect(0, 8, 513, 257);
+        QTest::newRow("Grille1") << "Grille1" << QRect(552, 0, 242, 161);
+        QTest::newRow("Image1") << "Image1" << QRect(0, 272, 622, 200);
+        QTest::newRow("Image2") << "Image2" << QRect(0, 272, 622, 200);
+        QTest::newRow("Commande2") << "Commande2" << QRect(472, 480, 49, 17);
+        QTest::newRow("Texte2") << "Texte2" << QRect(696, 455, 81, 19);
+        QTest::newRow("Etiquette20") << "Etiquette20" << QRect(160, 560, 288, 13);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto *widget = m_window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void initialState()
+    {
+        QCOMPARE(m_window->windowTitle(), QString("Profil : Vestor 02/96-00 Viv300"));
+        QCOMPARE(control<QPushButton>("Commande2")->text(), QString("Traçé"));
+        QCOMPARE(control<QCheckBox>("Coche4")->text(), QString("Ordonnées"));
+        QCOMPARE(control<QLabel>("Etiquette6")->text(), QString("Heure de départ : "));
+        for (const char *hidden : {"Image2", "Liste4", "Coche5", "Coche6", "Coche9"})
+            QVERIFY2(control<QWidget>(hidden)->isHidden(), hidden);
+        for (const char *ticked : {"Coche3", "Coche4", "Coche10", "Coche11", "Coche6"})
+            QVERIFY2(control<QCheckBox>(ticked)->isChecked(), ticked);
+        for (const char *clear : {"Coche1", "Coche2", "Coche7", "Coche8", "Coche12", "Coche5"})
+            QVERIFY2(!control<QCheckBox>(clear)->isChecked(), clear);
+        QVERIFY(control<QRadioButton>("Option5")->isChecked());
+        QCOMPARE(control<QLineEdit>("Texte1")->text(), QString("28000"));
+        QCOMPARE(control<QLineEdit>("Texte5")->text(), QString("6"));
+        QCOMPARE(control<QLineEdit>("Texte5")->accessibleName(), QString("Heure de départ (heures)"));
+        QCOMPARE(control<QLineEdit>("Texte10")->accessibleName(), QString("Pause  mn"));
+        // The itinerary list is monospaced so that its columns line up.
+        QVERIFY(QFontInfo(control<QListWidget>("Liste1")->font()).fixedPitch());
+    }
+
+    void tabOrder()
+    {
+        // The focus chain among the controls that take the focus by Tab.
+        QStringList order;
+        QWidget *first = control<QWidget>("Liste1");
+        QWidget *w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == m_window.get() && !w->objectName().isEmpty() &&
+                !w->objectName().startsWith("qt_"))
+                order.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w && w != first && order.size() < 80);
+        const QStringList expected = {"Liste1", "Commande1", "Coche1", "Coche2", "Grille1", "Liste2", "Commande2",
+                                      "Commande3", "Coche3", "Coche4", "Texte1", "Texte2"};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        QVERIFY(order.indexOf("Texte6") < order.indexOf("Texte7"));
+        QVERIFY(order.indexOf("Texte7") < order.indexOf("Texte5"));
+    }
+
+    void startUpAndDraw()
+    {
+        m_window->demarrer();
+        auto *grille = control<GridControl>("Grille1");
+        QCOMPARE(grille->rowCount(), 7);
+        QCOMPARE(grille->cellText(0, 1), QString("NOM"));
+        QCOMPARE(grille->cellText(0, 2), QString("Alt.(m)"));
+        QCOMPARE(grille->cellText(0, 3), QString("Dist.(km)"));
+        QCOMPARE(grille->cellText(1, 1), QString("M Parc "));
+        QCOMPARE(grille->cellText(2, 3), QString("1.5"));
+        QCOMPARE(grille->cellText(6, 0), QString("6"));
+        QCOMPARE(control<QLineEdit>("Texte5")->text(), QString("9"));
+        QCOMPARE(control<QLineEdit>("Texte6")->text(), QString("0"));
+        QCOMPARE(control<QLineEdit>("Texte9")->text(), QString("3"));
+        QCOMPARE(control<QLineEdit>("Texte10")->text(), QString("120"));
+        // No library: nothing listed, nothing drawn.
+        QVERIFY(lines("Liste1").isEmpty());
+        QVERIFY(lines("Liste3").isEmpty());
+
+        // Until New or the library sets it there is no point to read.
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        QVERIFY(lines("Liste1").isEmpty());
+
+        m_window->state().NombrePoints = 6;
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        const QStringList liste1 = lines("Liste1");
+        QCOMPARE(liste1.size(), 9);
+        QCOMPARE(liste1.at(4), QString("04 *: 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   11 h 52 mn "));
+        QCOMPARE(lines("Liste2").last(), QString("P % - moy. -9.96 %"));
+        QCOMPARE(control<QLineEdit>("Texte1")->text(), QString(" 14200"));
+        QCOMPARE(control<QLineEdit>("Texte2")->text(), QString(" 2285"));
+        QCOMPARE(control<QLabel>("Etiquette5")->text(),
+                 QString("Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / 22850 ème"));
+        QVERIFY(!control<QPushButton>("Commande1")->isHidden());
+        QVERIFY(!control<QPushButton>("Commande8")->isHidden());
+        QCOMPARE(grille->currentRow(), 6);
+        QCOMPARE(grille->currentColumn(), 3);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
