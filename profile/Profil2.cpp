@@ -4,9 +4,11 @@
 #include "DrawCommand.h"
 #include "ProfileDrawing.h"
 #include "TextValues.h"
+#include "Twips.h"
 
 #include "ui_profil2.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 
@@ -33,6 +35,8 @@ Profil2::Profil2(const common::Services &services, QWidget *parent)
     : QWidget(parent), m_services(services), ui(std::make_unique<Ui::Profil2>())
 {
     ui->setupUi(this);
+    // The designed place, for when the window is restored from maximised.
+    move(common::toPixels(600), common::toPixels(795));
     setWindowIcon(QIcon(QStringLiteral(":/tracelia/tracelia.png")));
     // The four scale boxes have the plainer look of their design: no border.
     for (QLineEdit *box : {ui->Texte1, ui->Texte2, ui->Texte3, ui->Texte4})
@@ -162,6 +166,14 @@ void Profil2::tracerProfil()
     common::setCaption(ui->Etiquette5, out.etiquette5);
 
     tracerGraduationsEtProfil(drawing, options, m_state, *m_services.values, out.longueur);
+}
+
+void Profil2::closeEvent(QCloseEvent *event)
+{
+    // The hidden windows would keep the program alive: closing this one ends it.
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        m_services.program->endProgram();
 }
 
 bool Profil2::event(QEvent *event)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// The two conversions of the converter, from the text of an input box to the
+// text of its result label.
+namespace converter {
+
+// 6.55957 francs to the euro, times 100: euros times it give centimes, francs
+// divided by it give hundreds of euros.
+constexpr double Taux = 655.957;
+
+// What a result label shows when the amount leaves the currency range or the
+// typed number overflows a double.
+QString horsLimites();
+
+// Euros to francs: centimes rounded once to the ten-thousandth, then divided
+// by 100 in double precision. Nothing when out of range.
+std::optional<double> francsFromEuros(double euros);
+
+// Francs to euros: hundreds of euros rounded once to the ten-thousandth (so the
+// euros to the cent), times 100 exactly. Nothing when out of range.
+std::optional<double> eurosFromFrancs(double francs);
+
+// Input text read the lenient way (blanks ignored, point only, a comma ends the
+// number); francs shown with ".00", euros with "0.00", in the locale's separator.
+QString eurosEnFrancs(const QString &euros, const QLocale &locale = QLocale());
+QString francsEnEuros(const QString &francs, const QLocale &locale = QLocale());
+
+} // namespace converter
