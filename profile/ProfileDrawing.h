@@ -5,7 +5,9 @@
 
 #include <functional>
 
+namespace common {
 class DrawingSurface;
+}
 
 namespace profile {
 
@@ -24,19 +26,25 @@ struct DrawOptions
 };
 
 // The three surfaces of a drawing; the scale sheet is reached only when drawn
-// on, because referring to it loads its hidden window.
+// on, because referring to it loads its hidden window. A missing surface is
+// left out of the drawing.
 struct ProfileSurfaces
 {
-    DrawingSurface *image1 = nullptr;
-    DrawingSurface *image2 = nullptr;
-    std::function<DrawingSurface *()> feuille;
+    common::DrawingSurface *image1 = nullptr;
+    common::DrawingSurface *image2 = nullptr;
+    std::function<common::DrawingSurface *()> feuille;
 };
 
 // Erase, axis and frame, before the point loop.
 void preparerDessin(ProfileSurfaces &surfaces, const DrawOptions &options);
 
 // Graduations and profile, after the scales; longueur is the route's length in km.
+// Leaves PositionX/Y and PrecedentX/Y at the last point's values.
 void tracerGraduationsEtProfil(ProfileSurfaces &surfaces, const DrawOptions &options, ProfileState &state,
                                const common::ProgramValues &values, double longueur);
+
+// An altitude bound rounded for the graduations: to tens below 100 m, to
+// hundreds from 100 m up, an exact half to the even multiple.
+double altitudeArrondie(double altitude);
 
 } // namespace profile
