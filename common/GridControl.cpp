@@ -71,6 +71,10 @@ void GridControl::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Backtab:
         QTableWidget::keyPressEvent(event);
         return;
+    case Qt::Key_Delete:
+        // Delete types no character: the cell is left as it is.
+        event->accept();
+        return;
     default:
         break;
     }

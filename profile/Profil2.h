@@ -12,6 +12,10 @@ namespace Ui {
 class Profil2;
 }
 
+namespace library {
+class Prf6;
+}
+
 namespace profile {
 
 struct DrawInputs;
@@ -59,6 +63,14 @@ public:
     void echellesParDefaut();
     void quitter();
     QString TamponCellule;
+    // Pointer read-out over Image1, and the right press that hides Image2.
+    void lectureCurseur(QPointF position);
+    void image2Pressee(Qt::MouseButton button);
+    // The "Kms" / "Mètres" pair, kept exclusive.
+    void basculerKms(bool coche);
+    void basculerMetres(bool coche);
+    // The first key typed in a scale box switches to the typed scales.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- text report (Profil2Report.cpp)
     void enregistrerTexte();
@@ -76,6 +88,15 @@ private:
     // scale sheet, loaded the first time it is referred to.
     ProfileSurfaces surfaces();
     std::unique_ptr<QWidget> m_profil3;
+
+    // --- text report (Profil2Report.cpp): the editor window, loaded by the
+    // first report and kept until the program ends.
+    std::unique_ptr<QWidget> m_editor;
+
+    // --- library access (Profil2Library.cpp): the library window, loaded the
+    // first time "Supprimer" or "Renommer" opens it, then only shown or hidden.
+    library::Prf6 *bibliotheque();
+    std::unique_ptr<QWidget> m_prf6;
 
     void connectLibrary();
     void connectCommands();
