@@ -1,0 +1,187 @@
+#include "LibraryFiles.h"
+
+#include "NumberFormat.h"
+#include "TextValues.h"
+
+#include <cmath>
+
+namespace library {
+
+namespace {
+
+const QString Separator = QStringLiteral(" : ");
+
+// The value of a text that is wholly a plain number ("7", " 12", "1.5").
+std::optional<double> plainValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QList<Record> readList(FileStore &files, const QString &name)
+{
+    const std::optional<QByteArray> bytes = files.read(name);
+    return bytes ? parseRecords(*bytes) : QList<Record>();
+}
+
+Field fieldAt(const Record &record, qsizetype i)
+{
+    return i < record.size() ? record[i] : Field{};
+}
+
+} // namespace
+
+QString indexFileName()
+{
+    return QStringLiteral("totprf");
+}
+
+QString nameFileName()
+{
+    return QStringLiteral("nomprofi");
+}
+
+QString indexBackupName()
+{
+    return QStringLiteral("tmptot");
+}
+
+QString nameBackupName()
+{
+    return QStringLiteral("tmpnom");
+}
+
+QString renameBackupName()
+{
+    return QStringLiteral("tmpnom2");
+}
+
+QString profileFileName(double number)
+{
+    return QStringLiteral("profil") + plainNumber(number);
+}
+
+QString listField(const Field &field)
+{
+    const std::optional<double> value = plainValue(field.text);
+    return value ? common::formatNumber(*value, u"00", QLocale::c()) : field.text;
+}
+
+QString indexLine(const Record &record)
+{
+    return listField(fieldAt(record, 0)) + Separator + listField(fieldAt(record, 1));
+}
+
+QString nameLine(const Record &record)
+{
+    return listField(fieldAt(record, 0)) + Separator + fieldAt(record, 1).text;
+}
+
+QString lineHead(const QString &line)
+{
+    const qsizetype at = line.indexOf(Separator);
+    return at < 0 ? line : line.first(at);
+}
+
+QString lineTail(const QString &line)
+{
+    const qsizetype at = line.indexOf(Separator);
+    return at < 0 ? QString() : line.sliced(at + Separator.size());
+}
+
+double lineNumber(const QString &line)
+{
+    return common::numericValue(lineHead(line));
+}
+
+double lineRows(const QString &line)
+{
+    return common::numericValue(lineTail(line));
+}
+
+QString twoDigitText(const QString &text)
+{
+    const std::optional<double> value = plainValue(text);
+    // A number with decimals keeps them: "00" would round them away.
+    if (!value || *value != std::trunc(*value))
+        return text;
+    return common::formatNumber(*value, u"00", QLocale::c());
+}
+
+Listing readListing(FileStore &files)
+{
+    Listing listing;
+    for (const Record &record : readList(files, indexFileName()))
+        listing.indexLines.append(indexLine(record));
+    for (const Record &record : readList(files, nameFileName()))
+        listing.nameLines.append(nameLine(record));
+    return listing;
+}
+
+Listing readListingWithBackups(FileStore &files)
+{
+    Listing listing;
+    if (files.exists(indexFileName()))
+        files.copy(indexFileName(), indexBackupName()); // a backup that fails changes nothing listed
+    for (const Record &record : readList(files, indexFileName()))
+        listing.indexLines.append(indexLine(record));
+    if (files.exists(nameFileName()))
+        files.copy(nameFileName(), nameBackupName());
+    for (const Record &record : readList(files, nameFileName()))
+        listing.nameLines.append(nameLine(record));
+    return listing;
+}
+
+QString displayText(const Field &field, const QLocale &locale)
+{
+    const std::optional<double> value = plainValue(field.text);
+    return value ? common::generalNumber(*value, locale) : field.text;
+}
+
+PickedProfile pickProfile(FileStore &files, const QString &line, const QLocale &locale)
+{
+    PickedProfile picked;
+    picked.fileName = profileFileName(lineNumber(line));
+    const double rows = lineRows(line);
+    // A damaged row count still gives a grid the route tables can hold.
+    picked.rows = std::isfinite(rows) ? int(std::clamp(std::floor(rows), 1.0, double(MaxRows))) : 1;
+    if (!files.exists(picked.fileName))
+        return picked;
+    const std::optional<QByteArray> bytes = files.read(picked.fileName);
+    if (!bytes)
+        return picked;
+    picked.found = true;
+    for (const Record &record : parseRecords(*bytes, picked.rows - 1)) {
+        picked.cells.append({fieldAt(record, 0).text, displayText(fieldAt(record, 1), locale),
+                             displayText(fieldAt(record, 2), locale)});
+    }
+    return picked;
+}
+
+std::optional<QStringList> pointLines(FileStore &files, double number, const QLocale &locale)
+{
+    const std::optional<QByteArray> bytes = files.read(profileFileName(number));
+    if (!bytes)
+        return std::nullopt;
+    QStringList lines;
+    for (const Record &record : parseRecords(*bytes)) {
+        lines.append(fieldAt(record, 0).text + Separator + displayText(fieldAt(record, 1), locale) +
+                     Separator + displayText(fieldAt(record, 2), locale));
+    }
+    return lines;
+}
+
+int newProfileNumber(const QList<Record> &indexRecords)
+{
+    if (indexRecords.isEmpty())
+        return 2;
+    const double last = fieldAt(indexRecords.last(), 0).number();
+    if (std::isfinite(last) && last >= 1 && last < 1e6)
+        return int(common::wholePart(last)) + 1;
+    return int(std::min<qsizetype>(indexRecords.size(), 1'000'000)) + 2;
+}
+
+} // namespace library

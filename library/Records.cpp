@@ -1,0 +1,226 @@
+#include "Records.h"
+
+#include "TextValues.h"
+
+#include <QFile>
+
+#include <array>
+#include <cmath>
+
+namespace library {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; 0 where the set defines none.
+constexpr std::array<char16_t, 32> HighTable = {
+    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000, // 88-8F
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char16_t TypographicQuote = 0x201D; // byte 0x94
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char encodeChar(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    if (c >= 0x80 && c <= 0x9F)
+        return HighTable[c - 0x80] == 0 ? char(c) : '?';
+    for (std::size_t i = 0; i < HighTable.size(); ++i) {
+        if (HighTable[i] != 0 && HighTable[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+QString fieldText(const Field &field)
+{
+    QString text = field.text;
+    text.replace(QLatin1Char('"'), QChar(TypographicQuote));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView bytes)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isBlank(bytes[begin]))
+        ++begin;
+    while (end > begin && isBlank(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+} // namespace
+
+Field Field::textField(QString text)
+{
+    return Field{std::move(text), true};
+}
+
+Field Field::numberField(double value)
+{
+    return Field{plainNumber(value), false};
+}
+
+double Field::number() const
+{
+    return common::numericValue(text);
+}
+
+QByteArray toWindows1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // one character outside the set, one "?"
+            bytes.append('?');
+            continue;
+        }
+        bytes.append(encodeChar(c.unicode()));
+    }
+    return bytes;
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x80 && u <= 0x9F && HighTable[u - 0x80] != 0)
+            text.append(QChar(HighTable[u - 0x80]));
+        else
+            text.append(QChar(char16_t(u)));
+    }
+    return text;
+}
+
+QString plainNumber(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QByteArray encodeRecord(const Record &record)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        if (i > 0)
+            line.append(',');
+        const Field &field = record[i];
+        const QString text = fieldText(field);
+        const bool quote =
+            field.quoted || text != field.text || text.contains(QLatin1Char(',')) || text.trimmed() != text;
+        if (quote) {
+            line.append('"');
+            line.append(toWindows1252(text));
+            line.append('"');
+        } else {
+            line.append(toWindows1252(text));
+        }
+    }
+    line.append("\r\n");
+    return line;
+}
+
+QByteArray encodeRecords(const QList<Record> &records)
+{
+    QByteArray bytes;
+    for (const Record &record : records)
+        bytes.append(encodeRecord(record));
+    return bytes;
+}
+
+Record parseRecord(QByteArrayView line)
+{
+    Record record;
+    if (trimmedBlanks(line).isEmpty())
+        return record;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (true) {
+        while (i < n && isBlank(line[i]))
+            ++i;
+        if (i < n && line[i] == '"') {
+            qsizetype close = i + 1;
+            while (close < n && line[close] != '"')
+                ++close;
+            record.append(Field{fromWindows1252(line.sliced(i + 1, close - i - 1)), true});
+            i = close < n ? close + 1 : n;
+            while (i < n && line[i] != ',')
+                ++i; // stray characters after the closing quote
+        } else {
+            const qsizetype start = i;
+            while (i < n && line[i] != ',')
+                ++i;
+            record.append(Field{fromWindows1252(trimmedBlanks(line.sliced(start, i - start))), false});
+        }
+        if (i >= n)
+            break;
+        ++i; // the comma; a comma at the end of the line announces one empty field
+    }
+    return record;
+}
+
+QList<Record> parseRecords(QByteArrayView bytes, qsizetype maxRecords)
+{
+    QList<Record> records;
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n && (maxRecords < 0 || records.size() < maxRecords)) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        Record record = parseRecord(bytes.sliced(start, end - start));
+        if (!record.isEmpty())
+            records.append(std::move(record));
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return records;
+}
+
+std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype maxRecords)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return parseRecords(bytes, maxRecords);
+}
+
+QList<Record> readRecords(const QString &fileName, qsizetype maxRecords)
+{
+    return readRecordFile(fileName, maxRecords).value_or(QList<Record>());
+}
+
+bool appendRecords(const QString &fileName, const QList<Record> &records)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const qint64 before = file.size();
+    const QByteArray bytes = encodeRecords(records);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written)
+        file.resize(before); // no half record left behind
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace library

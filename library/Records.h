@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The record lines of the library files: comma-separated fields, texts between
+// double quotes, numbers in plain decimal with a full stop, Windows-1252 bytes,
+// each line ended by CR LF.
+namespace library {
+
+struct Field
+{
+    QString text;
+    bool quoted = false; // written between double quotes (a text field)
+
+    static Field textField(QString text);
+    static Field numberField(double value);
+
+    // The numeric value of the text: a quoted "07" or " 12" counts as that number.
+    double number() const;
+
+    friend bool operator==(const Field &, const Field &) = default;
+};
+
+using Record = QList<Field>;
+
+// Windows-1252 both ways. A character the set does not hold becomes "?"; the
+// five bytes the set leaves undefined read as the control characters of the
+// same code, so that they come back as the same bytes.
+QByteArray toWindows1252(QStringView text);
+QString fromWindows1252(QByteArrayView bytes);
+
+// Plain decimal with a full stop and no blanks: 7, 1600, 1.5, 0.25. A value that
+// has no such form (infinite, not a number) is written 0.
+QString plainNumber(double value);
+
+// One line, CR LF included. A double quote inside a text becomes the typographic
+// closing quotation mark, a line break a blank, so that the line reads back as
+// written. An unquoted field whose text would break the line is quoted.
+QByteArray encodeRecord(const Record &record);
+QByteArray encodeRecords(const QList<Record> &records);
+
+// Fields of one line (without its line end). Blanks before a field and around
+// an unquoted value are skipped; a quoted field ends at the next double quote
+// (or at the end of the line when none follows) and anything after it up to the
+// next comma is dropped; an unquoted field ends at the next comma.
+Record parseRecord(QByteArrayView line);
+
+// Records of a whole file's bytes. Lines end at CR LF, LF or CR; a line of
+// blanks only is no record. At most maxRecords records when it is not negative.
+QList<Record> parseRecords(QByteArrayView bytes, qsizetype maxRecords = -1);
+
+// Reads a file's records; nothing when the file is missing or unreadable.
+std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype maxRecords = -1);
+// Same, with a missing or unreadable file giving no records.
+QList<Record> readRecords(const QString &fileName, qsizetype maxRecords = -1);
+
+// Opens the file for appending (creating it when missing) and adds the records.
+// False when it cannot be opened or written completely.
+bool appendRecords(const QString &fileName, const QList<Record> &records);
+
+} // namespace library

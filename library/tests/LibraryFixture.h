@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A library in a temporary current folder, written from raw bytes and read
+// back as a map of file name to content.
+namespace fixture {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+inline void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Every file of the current folder, or only the library files (without backups).
+inline Snapshot snapshot(bool withBackups = true)
+{
+    Snapshot files;
+    const auto names = QDir::current().entryList(QDir::Files);
+    for (const QString &name : names) {
+        if (!withBackups && name.startsWith(QLatin1String("tmp")))
+            continue;
+        files.insert(name, readFile(name));
+    }
+    return files;
+}
+
+// Profiles numbered 2 to last, each with a points file of (number - 1) points.
+inline void writeLibrary(int last)
+{
+    QByteArray index;
+    QByteArray names;
+    for (int n = 2; n <= last; ++n) {
+        QByteArray points;
+        for (int p = 1; p < n; ++p)
+            points += "\"P" + QByteArray::number(n) + "-" + QByteArray::number(p) + "\"," +
+                      QByteArray::number(100 * p) + "," + QByteArray::number(p - 1) + ".5\r\n";
+        writeFile("profil" + QString::number(n), points);
+        index += QByteArray::number(n) + "," + QByteArray::number(n) + "\r\n";
+        names +=
+            QByteArray::number(n) + ",\"Route " + QByteArray::number(n) + " -> 04/01/2001 14:30:05\"\r\n";
+    }
+    writeFile("totprf", index);
+    writeFile("nomprofi", names);
+}
+
+} // namespace fixture

@@ -1,0 +1,240 @@
+#include "Profil2.h"
+
+#include "GridControl.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace profile;
+using Answer = common::MessageService::Answer;
+
+// The main window's library access (listing, picking, saving, refresh and the
+// two buttons that open the library window), offscreen in a temporary folder.
+class TestLibrary : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    common::ProgramValues m_values;
+    common::ScriptedMessageService m_messages;
+    common::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
+    common::MemoryClipboard m_clipboard;
+    std::unique_ptr<common::QSettingsStore> m_settings;
+    common::RecordingProgramControl m_program;
+    std::unique_ptr<Profil2> m_window;
+
+    template <typename T> T *control(const char *name) const
+    {
+        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QListWidget *list(const char *name) const { return control<QListWidget>(name); }
+    GridControl *grille() const { return control<GridControl>("Grille1"); }
+
+    static void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Profiles 2, 3 and 4 with 2, 3 and 1 points.
+    static void writeLibrary()
+    {
+        writeFile("totprf", "2,3\r\n3,4\r\n4,2\r\n");
+        writeFile("nomprofi", "2,\"Deux\"\r\n3,\"Trois\"\r\n4,\"Quatre\"\r\n");
+        writeFile("profil2", "\"A\",1000,0\r\n\"B\",1500,2.5\r\n");
+        writeFile("profil3", "\"C\",800,0\r\n\"D\",900,1\r\n\"E\",700,1.25\r\n");
+        writeFile("profil4", "\"F\",2000,0\r\n");
+    }
+
+    QStringList lines(const char *name) const
+    {
+        QStringList result;
+        for (int i = 0; i < list(name)->count(); ++i)
+            result.append(list(name)->item(i)->text());
+        return result;
+    }
+    QStringList gridRow(int row) const
+    {
+        return {grille()->cellText(row, 0), grille()->cellText(row, 1), grille()->cellText(row, 2),
+                grille()->cellText(row, 3)};
+    }
+    void click(QListWidget *target, int row)
+    {
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {},
+                          target->visualItemRect(target->item(row)).center());
+    }
+    QString fileLabel() const { return control<QLabel>("Etiquette20")->text(); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        m_settings = std::make_unique<common::QSettingsStore>(m_dir->filePath("settings.ini"));
+        m_messages = common::ScriptedMessageService();
+        m_values.ListeModifiee = 0;
+        m_values.ModeBibliotheque = 0;
+        const common::Services services{&m_values,    &m_messages,      &m_clock,
+                                        &m_clipboard, m_settings.get(), &m_program};
+        m_window = std::make_unique<Profil2>(services);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QDir::setCurrent(m_previousDir);
+        m_dir.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void emptyLibraryKeepsTheSample()
+    {
+        m_window->demarrer();
+        QVERIFY(lines("Liste3").isEmpty());
+        QVERIFY(lines("Liste4").isEmpty());
+        QVERIFY(list("Liste4")->isVisible());
+        QCOMPARE(grille()->rowCount(), 7);
+    }
+
+    void listingPicksTheLast()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        QCOMPARE(lines("Liste3"), (QStringList{"02 : 03", "03 : 04", "04 : 02"}));
+        QCOMPARE(lines("Liste4"), (QStringList{"02 : Deux", "03 : Trois", "04 : Quatre"}));
+        QCOMPARE(list("Liste3")->currentRow(), 2);
+        QCOMPARE(list("Liste4")->currentRow(), 2);
+        QCOMPARE(fileLabel(), QStringLiteral("profil4"));
+        QCOMPARE(grille()->rowCount(), 2);
+        QCOMPARE(gridRow(1), (QStringList{"1", "F", "2000", "0"}));
+        QCOMPARE(m_window->state().NombrePoints, 1);
+        QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
+    }
+
+    void clickInTheNameList()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        click(list("Liste4"), 1);
+        QCOMPARE(list("Liste3")->currentRow(), 1);
+        QCOMPARE(list("Liste4")->currentRow(), 1);
+        QCOMPARE(fileLabel(), QStringLiteral("profil3"));
+        QCOMPARE(grille()->rowCount(), 4);
+        QCOMPARE(gridRow(3), (QStringList{"3", "E", "700", "1,25"}));
+        QCOMPARE(m_window->state().NombrePoints, 3);
+    }
+
+    void missingAndShortProfileFiles()
+    {
+        writeLibrary();
+        QFile::remove("profil3");
+        writeFile("profil2", "\"A\",1000,0\r\n");
+        m_window->demarrer();
+
+        click(list("Liste3"), 1);
+        QCOMPARE(fileLabel(), QStringLiteral("profil3"));
+        QCOMPARE(grille()->rowCount(), 1);
+        QCOMPARE(list("Liste1")->count(), 0);
+        QCOMPARE(list("Liste2")->count(), 0);
+
+        click(list("Liste3"), 0);
+        QCOMPARE(grille()->rowCount(), 3);
+        QCOMPARE(gridRow(1), (QStringList{"1", "A", "1000", "0"}));
+        QCOMPARE(gridRow(2), (QStringList{"", "", "", ""}));
+    }
+
+    void saveThenReload()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        m_messages.boxes.clear();
+        m_messages.queueInput("Col");
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.boxes.size(), 2);
+        QCOMPARE(
+            m_messages.boxes[0].title,
+            QStringLiteral("Voulez-vous enregistrer cet itinéraire : Col -> 04/01/2001 14:30:05 ? 2rangées"));
+        QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n3,4\r\n4,2\r\n5,2\r\n"));
+        QCOMPARE(readFile("profil5"), QByteArray("\"F\",2000,0\r\n"));
+        QCOMPARE(lines("Liste4").last(), QStringLiteral("05 : Col -> 04/01/2001 14:30:05"));
+        QCOMPARE(fileLabel(), QStringLiteral("profil5"));
+        QVERIFY(list("Liste3")->isVisible());
+    }
+
+    void declinedSaveHidesTheLists()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        m_messages.queueInput("Col");
+        m_messages.queueAnswer(Answer::No);
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QVERIFY(!QFile::exists("profil5"));
+        QVERIFY(list("Liste3")->isHidden());
+        QVERIFY(list("Liste4")->isHidden());
+        QCOMPARE(list("Liste3")->count(), 0);
+        QCOMPARE(m_messages.boxes.last().text, QStringLiteral(" Enregistrement du fichier profil5 annulé !"));
+
+        QTest::mouseClick(control<QPushButton>("Commande5"), Qt::LeftButton);
+        QVERIFY(list("Liste3")->isVisible());
+        QCOMPARE(list("Liste3")->count(), 3);
+    }
+
+    void refreshAfterAChange()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        writeFile("totprf", "2,3\r\n");
+        writeFile("nomprofi", "2,\"Deux\"\r\n");
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m_window.get(), &activation);
+        QCOMPARE(list("Liste3")->count(), 3); // nothing changed as far as the window knows
+
+        m_values.ListeModifiee = 1;
+        QCoreApplication::sendEvent(m_window.get(), &activation);
+        QCOMPARE(lines("Liste3"), QStringList{"02 : 03"});
+        QCOMPARE(m_values.ListeModifiee, 0);
+        QCOMPARE(fileLabel(), QStringLiteral("profil2"));
+    }
+
+    void libraryButtonsOpenTheLibraryWindow()
+    {
+        writeLibrary();
+        m_window->demarrer();
+        m_messages.queueInput("tobrel");
+        QTest::mouseClick(control<QPushButton>("Commande12"), Qt::LeftButton);
+        QCOMPARE(m_values.ModeBibliotheque, 1);
+        QWidget *library = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("Prf6"))
+                library = top;
+        }
+        QVERIFY(library);
+        QVERIFY(library->isVisible());
+        QVERIFY(!library->findChild<QListWidget *>("Liste1")->isEnabled());
+        QVERIFY(library->findChild<QListWidget *>("Liste2")->isEnabled());
+
+        QTest::mouseClick(control<QPushButton>("Commande11"), Qt::LeftButton);
+        QVERIFY(library->findChild<QListWidget *>("Liste1")->isEnabled());
+        QVERIFY(!library->findChild<QListWidget *>("Liste2")->isEnabled());
+        QCOMPARE(m_values.ModeBibliotheque, 1);
+    }
+};
+
+QTEST_MAIN(TestLibrary)
+#include "tst_library.moc"
