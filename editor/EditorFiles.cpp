@@ -1,0 +1,124 @@
+#include "EditorFiles.h"
+
+#include "MessageService.h"
+#include "ProgramControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace editor {
+
+namespace {
+
+std::optional<DecodedText> readDocument(const QString &name)
+{
+    // Only a regular file: a folder or a device would open and then read nothing or never end.
+    const QFileInfo info(name);
+    if (name.isEmpty() || !info.isFile() || info.size() > MaxDocumentBytes)
+        return std::nullopt;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(MaxDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxDocumentBytes)
+        return std::nullopt;
+    return decodeText(bytes);
+}
+
+bool writeDocument(const QString &name, const QByteArray &bytes)
+{
+    if (name.isEmpty())
+        return false;
+    // Written beside and then renamed over, so that a failed write leaves the old file whole.
+    QSaveFile file(name);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+EditorFiles::EditorFiles(EditorWindow &window, common::MessageService &messages)
+    : m_window(window), m_messages(messages)
+{
+}
+
+bool EditorFiles::loadDocument(const QString &name)
+{
+    if (m_window.caption() == CaptionPrefix + name)
+        return true;
+    docName = name;
+
+    const std::optional<DecodedText> document = readDocument(name);
+    if (!document) {
+        m_messages.message({QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez."),
+                            common::MessageService::Buttons::Ok,
+                            QStringLiteral("Editeur de texte"),
+                            common::MessageService::Icon::Exclamation,
+                            {}});
+        return false;
+    }
+    m_window.setText(document->text);
+    form = document->form;
+    m_window.setCloseEnabled(true);
+    addRecentEntry();
+    m_window.setCaption(CaptionPrefix + name);
+    return true;
+}
+
+EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
+{
+    using common::MessageService;
+    if (!name.isEmpty() && QFileInfo::exists(name)) {
+        const MessageService::Answer answer =
+            m_messages.message({QStringLiteral("Ecraser le fichier existant ?"),
+                                MessageService::Buttons::YesNo,
+                                {},
+                                MessageService::Icon::None,
+                                MessageService::Answer::No});
+        if (answer != MessageService::Answer::Yes)
+            return SaveResult::Declined;
+    }
+
+    TextForm written = form;
+    if (!writeDocument(name, encodeText(m_window.text(), written))) {
+        m_messages.message({QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez."),
+                            MessageService::Buttons::Ok,
+                            {},
+                            MessageService::Icon::Exclamation,
+                            {}});
+        return SaveResult::Failed;
+    }
+    form = written;
+    docName = QStringLiteral("Sans titre");
+    return SaveResult::Written;
+}
+
+void EditorFiles::addRecentEntry()
+{
+    m_window.showRecentSeparator();
+    ++recentCount;
+    for (int i = 0; i < recentCount; ++i) {
+        if (m_window.recentCaption(i) == docName) {
+            --recentCount;
+            return;
+        }
+    }
+    m_window.addRecentItem(recentCount, docName);
+}
+
+bool endOnClose(int unloadMode, common::ProgramControl &program)
+{
+    if (unloadMode != CloseFromWindowMenu && unloadMode != CloseByTaskList)
+        return false;
+    program.endProgram();
+    return true;
+}
+
+} // namespace editor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DocumentText.h"
+
+#include <QString>
+
+namespace common {
+class MessageService;
+class ProgramControl;
+} // namespace common
+
+namespace editor {
+
+// The largest file the text box is given; a larger one gets the load error
+// instead of a window frozen while it lays out the text.
+constexpr qint64 MaxDocumentBytes = 4 * 1024 * 1024;
+
+inline const QString CaptionPrefix = QStringLiteral("Editeur de texte: ");
+inline const QString UntitledCaption = QStringLiteral("Editeur de texte : Sans titre");
+
+// Why a window is closing, as its closing check receives it.
+enum UnloadMode
+{
+    CloseFromWindowMenu = 0, // its own window menu or title-bar close button
+    CloseByProgram = 1,
+    CloseBySystemShutdown = 2,
+    CloseByTaskList = 3,
+};
+
+// What the file operations read and change on the editor window.
+class EditorWindow
+{
+public:
+    virtual ~EditorWindow() = default;
+    virtual QString caption() const = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    virtual QString text() const = 0;
+    virtual void setText(const QString &text) = 0;
+    // The menu item "&Fermer", mnuFileItem(3).
+    virtual void setCloseEnabled(bool enabled) = 0;
+    // The recent-files part of the File menu, mnuFileArray: element 0 is the separator.
+    virtual void showRecentSeparator() = 0;
+    virtual QString recentCaption(int index) const = 0;
+    virtual void addRecentItem(int index, const QString &caption) = 0;
+};
+
+// The editor's file work: loading into the text box, writing it out, the
+// recent-files entries.
+class EditorFiles
+{
+public:
+    enum class SaveResult
+    {
+        Written,
+        Declined,
+        Failed
+    };
+
+    EditorFiles(EditorWindow &window, common::MessageService &messages);
+
+    // False when the file could not be read; the text box then keeps its text.
+    bool loadDocument(const QString &name);
+    SaveResult saveDocument(const QString &name);
+    void addRecentEntry();
+
+    QString docName;
+    int recentCount = 0;
+    // How the text in the box was read; a new text takes the default form.
+    TextForm form;
+
+private:
+    EditorWindow &m_window;
+    common::MessageService &m_messages;
+};
+
+// The closing check of the editor and about windows: a close by the user or
+// the task list ends the whole program. True when it did.
+bool endOnClose(int unloadMode, common::ProgramControl &program);
+
+} // namespace editor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "EditorFiles.h"
+#include "FileDialogs.h"
+#include "Services.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QColor;
+
+namespace Ui {
+class frmEditor;
+}
+
+namespace editor {
+
+// The plain-text editor: the route picture from the clipboard above a text
+// box, with file, edit, colour and font-size menus. Menu items keep their
+// control names with the array index appended: "mnuFileItem_3", "mnuFileArray_1".
+class FrmEditor : public QMainWindow, private EditorWindow
+{
+    Q_OBJECT
+
+public:
+    // Without file dialogs of its own the window uses Qt's.
+    explicit FrmEditor(const common::Services &services, FileDialogs *dialogs = nullptr,
+                       QWidget *parent = nullptr);
+    ~FrmEditor() override;
+
+    // Window load: program folder, centring, clipboard picture, FichierEditeur.
+    void startUp();
+
+    EditorFiles &files() { return m_files; }
+
+    // Menu commands, by the element index of their array.
+    void fileCommand(int index);
+    void editCommand(int index);
+    void updateEditItems();
+    void backColor(int index);
+    void foreColor(int index);
+    void blueShade(int index);
+    void darkBlueShade(int index);
+    void fontSize(int index);
+    void openRecent(int index);
+    void showAbout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // EditorWindow
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+    QString text() const override;
+    void setText(const QString &text) override;
+    void setCloseEnabled(bool enabled) override;
+    void showRecentSeparator() override;
+    QString recentCaption(int index) const override;
+    void addRecentItem(int index, const QString &caption) override;
+
+    void connectMenus();
+    void fitTextArea();
+    void setTextColour(const QColor &colour);
+    FileDialogs::Request fileRequest() const;
+
+    common::Services m_services;
+    std::unique_ptr<Ui::frmEditor> ui;
+    std::unique_ptr<FileDialogs> m_ownDialogs;
+    FileDialogs *m_dialogs;
+    EditorFiles m_files;
+    QList<QAction *> m_recentItems; // mnuFileArray, element 0 the separator
+};
+
+} // namespace editor

@@ -1,0 +1,66 @@
+#include "FrmAbout.h"
+
+#include "ui_frmabout.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStringList>
+
+namespace secondary {
+
+QString aboutCredits(const QString &sautLigne)
+{
+    return QStringList{
+        QStringLiteral("Tracelia 2001"),
+        QString(),
+        QStringLiteral("Dessine le profil d'altitude d'un itinéraire de randonnée et calcule, "
+                       "pour chaque étape, la pente, le temps de marche et l'heure de passage."),
+        QString(),
+        QStringLiteral("Auteur : l'équipe Tracelia"),
+        QStringLiteral("France, 2001"),
+    }
+        .join(sautLigne);
+}
+
+FrmAbout::FrmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::frmAbout)
+{
+    ui->setupUi(this);
+    // Fixed single border: no resizing, no window menu, no minimise or maximise button.
+    setFixedSize(size());
+    setSizeGripEnabled(false);
+    ui->cmdAbout->setDefault(true);
+    // Escape rejects the dialog, which closes it as "OK" does.
+    connect(ui->cmdAbout, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+FrmAbout::~FrmAbout() = default;
+
+void FrmAbout::setCredits(const QString &text)
+{
+    ui->lblAbout->setText(text);
+}
+
+void FrmAbout::showEvent(QShowEvent *event)
+{
+    centreOnScreen();
+    QDialog::showEvent(event);
+}
+
+void FrmAbout::closeEvent(QCloseEvent *event)
+{
+    // Unload mode 0: by the window system; 1: by the program.
+    emit closeRequested(event->spontaneous() ? 0 : 1);
+    QDialog::closeEvent(event);
+}
+
+void FrmAbout::centreOnScreen()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+}
+
+} // namespace secondary
