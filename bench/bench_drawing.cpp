@@ -1,7 +1,6 @@
 // The drawing stages of the draw command for a 50-point route with every
 // option ticked, on three real picture boxes (off screen).
-#include "PictureBox.h"
-#include "ProfileDrawing.h"
+#include "tests/ProfilePictures.h"
 
 #include <QApplication>
 
@@ -13,19 +12,9 @@ using namespace profile;
 
 namespace {
 
-void colour(PictureBox &box, const QColor &drawing, const QColor &background)
+// The three pictures, a 50-point route and every option ticked.
+struct Scene : ProfilePictures
 {
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::WindowText, drawing);
-    palette.setColor(QPalette::Window, background);
-    box.setPalette(palette);
-}
-
-struct Scene
-{
-    PictureBox image1;
-    PictureBox image2;
-    PictureBox feuille;
     ProfileState state;
     common::ProgramValues values;
     DrawOptions options;
@@ -33,14 +22,6 @@ struct Scene
 
     Scene()
     {
-        colour(image1, QColor(255, 192, 255), QColor(0, 0, 125));
-        colour(image2, Qt::black, Qt::white);
-        colour(feuille, Qt::black, Qt::white);
-        image1.resize(622, 200);
-        image2.resize(622, 200);
-        feuille.resize(569, 285);
-        feuille.setMillimetreScale();
-
         // A 50-point route over about 60 km, climbing and falling.
         state.NombrePoints = MaxPoints;
         double basse = 10000, haute = 0;
@@ -64,15 +45,6 @@ struct Scene
         options.cercles = options.noms = options.points = options.pourcent = true;
         options.effacerFeuille = true;
         options.pointPause = 20;
-    }
-
-    ProfileSurfaces surfaces()
-    {
-        ProfileSurfaces s;
-        s.image1 = &image1;
-        s.image2 = &image2;
-        s.feuille = [this] { return &feuille; };
-        return s;
     }
 };
 

@@ -2,6 +2,8 @@
 #include "MessageService.h"
 #include "ProgramControl.h"
 
+#include "EditorTestFiles.h"
+
 #include <QtTest>
 
 using namespace editor;
@@ -33,19 +35,6 @@ public:
     bool separatorShown = false;
     QStringList recent{QString()}; // element 0, the separator
 };
-
-QByteArray contents(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QString openError = u"Erreur lors d'une tentative d'ouverture de fichier, réessayez."_s;
 const QString saveError = u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s;

@@ -1,6 +1,8 @@
 #include "FrmEditor.h"
 #include "ProgramFolder.h"
 
+#include "EditorTestFiles.h"
+
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,19 +15,6 @@ using namespace Qt::StringLiterals;
 using common::MessageService;
 
 namespace {
-
-QByteArray contents(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A close asked by the window system, as its title-bar button does.
 bool windowSystemClose(QWidget *window)

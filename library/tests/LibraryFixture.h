@@ -6,11 +6,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 // A library in a temporary current folder, written from raw bytes and read
 // back as a map of file name to content.
 namespace fixture {
 
 using Snapshot = QMap<QString, QByteArray>;
+
+// A fresh temporary folder made current for one test, with the French number
+// formats the program runs with. Open it from init(), close it from cleanup().
+class TemporaryLibrary
+{
+public:
+    bool open()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        if (!m_dir->isValid() || !QDir::setCurrent(m_dir->path()))
+            return false;
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        return true;
+    }
+    void close() { m_dir.reset(); }
+    QString filePath(const QString &name) const { return m_dir->filePath(name); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 inline void writeFile(const QString &name, const QByteArray &bytes)
 {

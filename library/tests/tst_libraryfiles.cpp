@@ -12,15 +12,8 @@ class TestLibraryFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QDir::setCurrent(m_dir->path());
-        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
-    }
-
-    void cleanup() { m_dir.reset(); }
+    void init() { QVERIFY(m_library.open()); }
+    void cleanup() { m_library.close(); }
 
     void listLines_data()
     {
@@ -207,7 +200,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    fixture::TemporaryLibrary m_library;
 };
 
 QTEST_GUILESS_MAIN(TestLibraryFiles)

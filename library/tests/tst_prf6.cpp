@@ -52,12 +52,9 @@ class TestPrf6 : public QObject
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QDir::setCurrent(m_dir->path());
-        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        QVERIFY(m_library.open());
         m_settings =
-            std::make_unique<common::QSettingsStore>(m_dir->filePath(QStringLiteral("settings.ini")));
+            std::make_unique<common::QSettingsStore>(m_library.filePath(QStringLiteral("settings.ini")));
         m_values.ModeBibliotheque = 0;
         m_values.ListeModifiee = 0;
         m_messages = std::make_unique<ActivatingMessages>();
@@ -82,7 +79,7 @@ private slots:
     {
         m_window.reset();
         m_main.reset();
-        m_dir.reset();
+        m_library.close();
     }
 
     void layout()
@@ -293,7 +290,7 @@ private:
         QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    fixture::TemporaryLibrary m_library;
     std::unique_ptr<common::QSettingsStore> m_settings;
     std::unique_ptr<ActivatingMessages> m_messages;
     common::ProgramValues m_values;

@@ -19,15 +19,8 @@ class TestSaving : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QDir::setCurrent(m_dir->path());
-        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
-    }
-
-    void cleanup() { m_dir.reset(); }
+    void init() { QVERIFY(m_library.open()); }
+    void cleanup() { m_library.close(); }
 
     void nameWithDateAndTime_data()
     {
@@ -171,7 +164,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    fixture::TemporaryLibrary m_library;
 };
 
 QTEST_GUILESS_MAIN(TestSaving)

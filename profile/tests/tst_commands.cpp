@@ -1,4 +1,4 @@
-#include "Profil2.h"
+#include "MainWindowFixture.h"
 
 #include "GridControl.h"
 #include "PictureBox.h"
@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace profile;
@@ -19,27 +18,10 @@ using Buttons = common::MessageService::Buttons;
 
 // The main window's route editing and small commands, on the real window
 // offscreen with scripted services.
-class TestCommands : public QObject
+class TestCommands : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    common::ProgramValues m_values;
-    common::ScriptedMessageService m_messages;
-    common::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
-    common::MemoryClipboard m_clipboard;
-    std::unique_ptr<common::QSettingsStore> m_settings;
-    common::RecordingProgramControl m_program;
-    std::unique_ptr<Profil2> m_window;
-
-    template <typename T> T *control(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
     GridControl *grille() const { return control<GridControl>("Grille1"); }
 
     // A line that any drawing clears from the itinerary list.
@@ -76,21 +58,14 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        m_settings = std::make_unique<common::QSettingsStore>(m_dir.filePath("settings.ini"));
+        prepareServices();
+        enterTemporaryFolder();
         m_settings->setText(common::Setting::ContactEmail, "orvel@example.org");
-        m_messages = common::ScriptedMessageService();
-        m_program = common::RecordingProgramControl();
-        m_clipboard.clear();
-        const common::Services services{&m_values,    &m_messages,      &m_clock,
-                                        &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<Profil2>(services);
+        openWindow();
     }
     void cleanup()
     {
-        m_window.reset();
-        QDir::setCurrent(m_previousDir);
+        closeWindow();
         QLocale::setDefault(QLocale::c());
     }
 

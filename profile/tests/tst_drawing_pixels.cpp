@@ -1,6 +1,5 @@
 // The drawing stages on real picture boxes: the colours that reach the pixels.
-#include "PictureBox.h"
-#include "ProfileDrawing.h"
+#include "ProfilePictures.h"
 
 #include <QtTest>
 
@@ -9,44 +8,9 @@ using namespace profile;
 namespace {
 
 const QColor rose(255, 192, 255);
-const QColor marine(0, 0, 125);
 const QColor jaune(255, 255, 0);
 
-void colour(PictureBox &box, const QColor &drawing, const QColor &background)
-{
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::WindowText, drawing);
-    palette.setColor(QPalette::Window, background);
-    box.setPalette(palette);
-}
-
-// The main window's two pictures and the scale sheet, as the windows define them.
-struct Pictures
-{
-    PictureBox image1;
-    PictureBox image2;
-    PictureBox feuille;
-
-    Pictures()
-    {
-        colour(image1, rose, marine);
-        colour(image2, Qt::black, Qt::white);
-        colour(feuille, Qt::black, Qt::white);
-        image1.resize(622, 200);
-        image2.resize(622, 200);
-        feuille.resize(569, 285);
-        feuille.setMillimetreScale();
-    }
-
-    ProfileSurfaces surfaces()
-    {
-        ProfileSurfaces s;
-        s.image1 = &image1;
-        s.image2 = &image2;
-        s.feuille = [this] { return &feuille; };
-        return s;
-    }
-};
+using Pictures = ProfilePictures;
 
 void sampleRoute(ProfileState &state, common::ProgramValues &values)
 {

@@ -1,4 +1,4 @@
-#include "Profil2.h"
+#include "MainWindowFixture.h"
 
 #include "GridControl.h"
 
@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace profile;
@@ -15,27 +14,10 @@ using Answer = common::MessageService::Answer;
 
 // The main window's library access (listing, picking, saving, refresh and the
 // two buttons that open the library window), offscreen in a temporary folder.
-class TestLibrary : public QObject
+class TestLibrary : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    common::ProgramValues m_values;
-    common::ScriptedMessageService m_messages;
-    common::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
-    common::MemoryClipboard m_clipboard;
-    std::unique_ptr<common::QSettingsStore> m_settings;
-    common::RecordingProgramControl m_program;
-    std::unique_ptr<Profil2> m_window;
-
-    template <typename T> T *control(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
     QListWidget *list(const char *name) const { return control<QListWidget>(name); }
     GridControl *grille() const { return control<GridControl>("Grille1"); }
 
@@ -84,22 +66,15 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir->path());
-        m_settings = std::make_unique<common::QSettingsStore>(m_dir->filePath("settings.ini"));
-        m_messages = common::ScriptedMessageService();
+        prepareServices();
+        enterTemporaryFolder();
         m_values.ListeModifiee = 0;
         m_values.ModeBibliotheque = 0;
-        const common::Services services{&m_values,    &m_messages,      &m_clock,
-                                        &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<Profil2>(services);
+        openWindow();
     }
     void cleanup()
     {
-        m_window.reset();
-        QDir::setCurrent(m_previousDir);
-        m_dir.reset();
+        closeWindow();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -1,4 +1,4 @@
-#include "Profil2.h"
+#include "MainWindowFixture.h"
 
 #include "FrenchUi.h"
 #include "GridControl.h"
@@ -9,33 +9,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace profile;
 
 // The real main window, offscreen, with scripted services.
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    common::ProgramValues m_values;
-    common::ScriptedMessageService m_messages;
-    common::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
-    common::MemoryClipboard m_clipboard;
-    std::unique_ptr<common::QSettingsStore> m_settings;
-    common::RecordingProgramControl m_program;
-    std::unique_ptr<Profil2> m_window;
-
-    template<typename T> T *control(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
 
     QStringList lines(const char *list) const
     {
@@ -51,16 +32,13 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        m_settings = std::make_unique<common::QSettingsStore>(m_dir.filePath("settings.ini"));
-        const common::Services services{&m_values, &m_messages, &m_clock, &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<Profil2>(services);
+        prepareServices();
+        enterTemporaryFolder();
+        openWindow();
     }
     void cleanup()
     {
-        m_window.reset();
-        QDir::setCurrent(m_previousDir);
+        closeWindow();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -1,4 +1,4 @@
-#include "Profil2.h"
+#include "MainWindowFixture.h"
 
 #include "PictureBox.h"
 #include "ProgramFolder.h"
@@ -15,26 +15,9 @@ using namespace profile;
 using namespace Qt::StringLiterals;
 
 // "Enregistrer texte" on the real main window, offscreen with scripted services.
-class TestReportWindow : public QObject
+class TestReportWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_settingsDir;
-    common::ProgramValues m_values;
-    common::ScriptedMessageService m_messages;
-    common::FixedClock m_clock{QDateTime(QDate(2001, 3, 5), QTime(14, 30, 5))};
-    common::MemoryClipboard m_clipboard;
-    std::unique_ptr<common::QSettingsStore> m_settings;
-    common::RecordingProgramControl m_program;
-    std::unique_ptr<Profil2> m_window;
-
-    template <typename T> T *control(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
 
     static QMainWindow *editorWindow()
     {
@@ -78,21 +61,15 @@ private slots:
         // The program's own folder, as at start-up; the editor makes it current too.
         QDir(common::programFolder()).removeRecursively();
         QVERIFY(common::enterProgramFolder());
-        m_settingsDir.reset(new QTemporaryDir);
-        m_settings = std::make_unique<common::QSettingsStore>(m_settingsDir->filePath(u"settings.ini"_s));
+        prepareServices();
         m_values.FichierCourant.clear();
         m_values.FichierEditeur.clear();
-        m_messages = common::ScriptedMessageService();
-        m_program = common::RecordingProgramControl();
-        m_clipboard.clear();
         m_clock.set(QDateTime(QDate(2001, 3, 5), QTime(14, 30, 5)));
-        const common::Services services{&m_values,    &m_messages,      &m_clock,
-                                        &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<Profil2>(services);
+        openWindow();
     }
     void cleanup()
     {
-        m_window.reset();
+        closeWindow();
         QVERIFY(!editorWindow());
         QDir(common::programFolder()).removeRecursively();
         QLocale::setDefault(QLocale::c());
