@@ -1,33 +1,16 @@
 #include "DocumentText.h"
 
+#include "Windows1252.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <array>
 
 namespace editor {
 
 namespace {
 
-// Characters of the bytes 0x80 to 0x9F; the others are those of Latin-1.
-constexpr std::array<char16_t, 32> highControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 const QByteArray utf8Bom("\xEF\xBB\xBF");
-
-std::optional<char> windows1252Byte(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (std::size_t i = 0; i < highControls.size(); ++i) {
-        if (highControls[i] == c)
-            return char(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 LineEnd usualLineEnd(const QByteArray &bytes)
 {
@@ -73,30 +56,6 @@ bool hasNonAscii(const QByteArray &bytes)
 
 } // namespace
 
-QString fromWindows1252(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char b : bytes) {
-        const uchar u = uchar(b);
-        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(highControls[u - 0x80]) : QChar(u);
-    }
-    return text;
-}
-
-std::optional<QByteArray> toWindows1252(const QString &text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar c : text) {
-        const std::optional<char> b = windows1252Byte(c.unicode());
-        if (!b)
-            return std::nullopt;
-        bytes.append(*b);
-    }
-    return bytes;
-}
-
 std::optional<DecodedText> decodeText(const QByteArray &bytes)
 {
     if (bytes.contains('\0'))
@@ -115,7 +74,7 @@ std::optional<DecodedText> decodeText(const QByteArray &bytes)
         if (!utf8.hasError()) {
             decoded.form.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         } else {
-            text = fromWindows1252(bytes);
+            text = common::fromWindows1252(bytes);
         }
     } else {
         text = QString::fromLatin1(bytes);
@@ -136,7 +95,7 @@ QByteArray encodeText(const QString &text, TextForm &form)
     laidOut += lineEnd;
 
     if (form.encoding == TextEncoding::Windows1252) {
-        if (std::optional<QByteArray> bytes = toWindows1252(laidOut))
+        if (std::optional<QByteArray> bytes = common::toWindows1252Exact(laidOut))
             return *bytes;
         form.encoding = TextEncoding::Utf8;
     }

@@ -35,12 +35,6 @@ struct DecodedText
     TextForm form;
 };
 
-// Every byte has a character, so any byte sequence survives a decode and an encode unchanged;
-// the five bytes that Windows-1252 leaves undefined stand for the control characters of the same code.
-QString fromWindows1252(const QByteArray &bytes);
-// Empty when a character has no Windows-1252 byte.
-std::optional<QByteArray> toWindows1252(const QString &text);
-
 // UTF-8 when the bytes are valid UTF-8 with at least one non-ASCII character, Windows-1252 otherwise
 // (plain ASCII is both). Empty for a binary file (one holding a zero byte): the text box is for text.
 std::optional<DecodedText> decodeText(const QByteArray &bytes);

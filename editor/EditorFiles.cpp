@@ -1,11 +1,11 @@
 #include "EditorFiles.h"
 
+#include "FileWriting.h"
 #include "MessageService.h"
 #include "ProgramControl.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editor {
 
@@ -24,22 +24,6 @@ std::optional<DecodedText> readDocument(const QString &name)
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxDocumentBytes)
         return std::nullopt;
     return decodeText(bytes);
-}
-
-bool writeDocument(const QString &name, const QByteArray &bytes)
-{
-    if (name.isEmpty())
-        return false;
-    // Written beside and then renamed over, so that a failed write leaves the old file whole.
-    QSaveFile file(name);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -87,7 +71,8 @@ EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
     }
 
     TextForm written = form;
-    if (!writeDocument(name, encodeText(m_window.text(), written))) {
+    // A file in a folder where nothing can be created beside it is still written, in place.
+    if (!common::replaceFile(name, encodeText(m_window.text(), written), true)) {
         m_messages.message({QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez."),
                             MessageService::Buttons::Ok,
                             {},

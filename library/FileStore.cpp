@@ -1,8 +1,9 @@
 #include "FileStore.h"
 
+#include "FileWriting.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace library {
 
@@ -50,14 +51,7 @@ std::optional<QByteArray> DiskFileStore::read(const QString &name)
 
 bool DiskFileStore::write(const QString &name, const QByteArray &bytes)
 {
-    QSaveFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return common::replaceFile(path(name), bytes);
 }
 
 bool DiskFileStore::append(const QString &name, const QByteArray &bytes)

@@ -4,39 +4,17 @@
 
 #include <QFile>
 
-#include <array>
 #include <cmath>
 
 namespace library {
 
 namespace {
 
-// Characters of the bytes 0x80 to 0x9F; 0 where the set defines none.
-constexpr std::array<char16_t, 32> HighTable = {
-    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000, // 88-8F
-    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178, // 98-9F
-};
-
 constexpr char16_t TypographicQuote = 0x201D; // byte 0x94
 
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-char encodeChar(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    if (c >= 0x80 && c <= 0x9F)
-        return HighTable[c - 0x80] == 0 ? char(c) : '?';
-    for (std::size_t i = 0; i < HighTable.size(); ++i) {
-        if (HighTable[i] != 0 && HighTable[i] == c)
-            return char(0x80 + i);
-    }
-    return '?';
 }
 
 QString fieldText(const Field &field)
@@ -74,36 +52,6 @@ Field Field::numberField(double value)
 double Field::number() const
 {
     return common::numericValue(text);
-}
-
-QByteArray toWindows1252(QStringView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one character outside the set, one "?"
-            bytes.append('?');
-            continue;
-        }
-        bytes.append(encodeChar(c.unicode()));
-    }
-    return bytes;
-}
-
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && HighTable[u - 0x80] != 0)
-            text.append(QChar(HighTable[u - 0x80]));
-        else
-            text.append(QChar(char16_t(u)));
-    }
-    return text;
 }
 
 QString plainNumber(double value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Windows1252.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -29,11 +31,9 @@ struct Field
 
 using Record = QList<Field>;
 
-// Windows-1252 both ways. A character the set does not hold becomes "?"; the
-// five bytes the set leaves undefined read as the control characters of the
-// same code, so that they come back as the same bytes.
-QByteArray toWindows1252(QStringView text);
-QString fromWindows1252(QByteArrayView bytes);
+// The files' character set, both ways (a character the set does not hold becomes "?").
+using common::fromWindows1252;
+using common::toWindows1252;
 
 // Plain decimal with a full stop and no blanks: 7, 1600, 1.5, 0.25. A value that
 // has no such form (infinite, not a number) is written 0.

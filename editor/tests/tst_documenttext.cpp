@@ -1,4 +1,5 @@
 #include "DocumentText.h"
+#include "Windows1252.h"
 
 #include <QtTest>
 
@@ -81,9 +82,9 @@ private slots:
             if (b != '\r' && b != '\n')
                 all.append(char(b));
         }
-        const QString text = fromWindows1252(all);
+        const QString text = common::fromWindows1252(all);
         QCOMPARE(text.size(), all.size());
-        QCOMPARE(toWindows1252(text), std::optional<QByteArray>(all));
+        QCOMPARE(common::toWindows1252Exact(text), std::optional<QByteArray>(all));
     }
 
     void newTextIsWindows1252WithCrLf()
