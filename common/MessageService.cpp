@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include "Twips.h"
+
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -77,7 +79,7 @@ QString QtMessageService::input(const Input &input)
         dialog.setTextEchoMode(QLineEdit::Password);
     if (input.positionTwips) {
         dialog.adjustSize();
-        dialog.move(input.positionTwips->x() / 15, input.positionTwips->y() / 15);
+        dialog.move(toPixels(input.positionTwips->x()), toPixels(input.positionTwips->y()));
     }
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -3,6 +3,7 @@
 #include "FrmAbout.h"
 #include "ProgramFolder.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "ui_frmeditor.h"
 
 #include <QCloseEvent>
@@ -75,10 +76,7 @@ void FrmEditor::startUp()
     common::enterProgramFolder();
     ui->txtEdit->move(0, 0);
 
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
-    }
+    common::centreOnScreen(this, screen());
 
     // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
     const QImage picture = m_services.clipboard->image();

@@ -1,5 +1,7 @@
 #include "FrmAbout.h"
 
+#include "WindowPlacement.h"
+
 #include "ui_frmabout.h"
 
 #include <QCloseEvent>
@@ -56,11 +58,7 @@ void FrmAbout::closeEvent(QCloseEvent *event)
 
 void FrmAbout::centreOnScreen()
 {
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    common::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen());
 }
 
 } // namespace secondary
