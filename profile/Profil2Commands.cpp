@@ -45,10 +45,7 @@ void tracerCadreVide(common::DrawingSurface &surface)
 {
     surface.line({5, 70}, {145, 70});
     surface.line({5, 5}, {5, 70});
-    surface.line({0, 0}, {149, 0});
-    surface.line({149, 0}, {149, 74});
-    surface.line({0, 74}, {149, 74});
-    surface.line({0, 0}, {0, 74});
+    tracerCadre(surface);
 }
 
 } // namespace

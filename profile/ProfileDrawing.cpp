@@ -66,14 +66,6 @@ private:
     bool m_feuilleDemandee = false;
 };
 
-void cadre(DrawingSurface &s)
-{
-    s.line({0, 0}, {149, 0});
-    s.line({149, 0}, {149, 74});
-    s.line({0, 74}, {149, 74});
-    s.line({0, 0}, {0, 74});
-}
-
 // The step between the marks drawn: 1, or when the marks of one unit step
 // would merge, a multiple of `multiple` that spreads them plusPetitEcart
 // apart (infinite when they all coincide).
@@ -274,6 +266,14 @@ double altitudeArrondie(double altitude)
     return common::roundHalfEven(altitude / 100.0) * 100.0;
 }
 
+void tracerCadre(DrawingSurface &s)
+{
+    s.line({0, 0}, {149, 0});
+    s.line({149, 0}, {149, 74});
+    s.line({0, 74}, {149, 74});
+    s.line({0, 0}, {0, 74});
+}
+
 void preparerDessin(ProfileSurfaces &surfaces, const DrawOptions &options)
 {
     Surfaces s(surfaces);
@@ -286,7 +286,7 @@ void preparerDessin(ProfileSurfaces &surfaces, const DrawOptions &options)
         });
     }
     if (options.cadre)
-        Surfaces::each({s.image1(), s.image2(), s.feuille()}, cadre);
+        Surfaces::each({s.image1(), s.image2(), s.feuille()}, tracerCadre);
 }
 
 void tracerGraduationsEtProfil(ProfileSurfaces &surfaces, const DrawOptions &options, ProfileState &state,

@@ -38,6 +38,9 @@ struct ProfileSurfaces
 // Erase, axis and frame, before the point loop.
 void preparerDessin(ProfileSurfaces &surfaces, const DrawOptions &options);
 
+// The frame around a surface: four lines along its edges.
+void tracerCadre(common::DrawingSurface &surface);
+
 // Graduations and profile, after the scales; longueur is the route's length in km.
 // Leaves PositionX/Y and PrecedentX/Y at the last point's values.
 void tracerGraduationsEtProfil(ProfileSurfaces &surfaces, const DrawOptions &options, ProfileState &state,
