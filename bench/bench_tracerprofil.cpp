@@ -3,11 +3,10 @@
 // a 50-point route with every option ticked.
 #include "GridControl.h"
 #include "PictureBox.h"
-#include "Profil2.h"
+#include "tests/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +14,22 @@
 
 namespace {
 
+struct Window : profile::MainWindowFixture
+{
+    Window()
+    {
+        prepareServices();
+        enterTemporaryFolder();
+        openWindow();
+    }
+    ~Window() { closeWindow(); }
+    profile::Profil2 &operator*() { return *m_window; }
+};
+
 void tracerProfil(benchmark::State &bench)
 {
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    common::ProgramValues values;
-    common::ScriptedMessageService messages;
-    common::FixedClock clock;
-    common::MemoryClipboard clipboard;
-    common::QSettingsStore settings(dir.filePath("settings.ini"));
-    common::RecordingProgramControl program;
-    profile::Profil2 window({&values, &messages, &clock, &clipboard, &settings, &program});
+    Window fixture;
+    profile::Profil2 &window = *fixture;
     window.demarrer();
 
     auto *grille = window.findChild<GridControl *>("Grille1");
