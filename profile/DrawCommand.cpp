@@ -89,9 +89,11 @@ std::optional<HeuresMinutes> heureEnHeuresMinutes(double t)
 {
     if (!std::isfinite(t))
         return std::nullopt;
-    const double a = common::snap12(std::fabs(t));
-    const double heures = std::floor(a);
-    const double minutes = std::floor(common::snap12((a - heures) * 60.0));
+    // Only the value being cut is snapped: snapping the hours first would
+    // turn 9 h 20 into 9 h 19.9999999998 and show 19 minutes.
+    const double totalMinutes = std::floor(common::snap12(std::fabs(t) * 60.0));
+    const double heures = std::floor(totalMinutes / 60.0);
+    const double minutes = totalMinutes - heures * 60.0;
     return HeuresMinutes{heures, formatNumber(minutes, u"00", QLocale::c())};
 }
 

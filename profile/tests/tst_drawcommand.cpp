@@ -162,34 +162,71 @@ private slots:
         QVERIFY(f.state.FacteurVertical < 0);
     }
 
-    // Cuts to whole minutes and hours must not be thrown off by binary noise.
+    // Times of day through the whole computation: each cut to whole minutes
+    // must hold against binary noise, also past midnight and over 24 hours.
     void clock_data()
     {
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("distance");
-        QTest::addColumn<QString>("departure");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("pausePoint");
+        QTest::addColumn<QString>("pauseLength");
+        QTest::addColumn<QStringList>("times"); // ends of the point and pause lines
+        QTest::addColumn<QString>("walking");
         QTest::addColumn<QString>("arrival");
-        QTest::newRow("9 h 42") << "9" << "42" << "0" << "09 h 42 mn " << "09 h 42 mn ";
-        QTest::newRow("3 km at 5 km/h") << "9" << "0" << "3" << "09 h 00 mn " << "09 h 36 mn ";
-        QTest::newRow("9.999 h is cut") << "9.999" << "0" << "0" << "09 h 59 mn " << "09 h 59 mn ";
-        QTest::newRow("past midnight") << "23" << "30" << "10" << "23 h 30 mn " << "25 h 30 mn ";
+        QTest::newRow("9 h 42") << "9" << "42" << "0" << "5" << "0" << "0"
+                                << QStringList{"09 h 42 mn ", "09 h 42 mn "} << "00 h 00 mn " << "09 h 42 mn ";
+        QTest::newRow("3 km at 5 km/h") << "9" << "0" << "3" << "5" << "0" << "0"
+                                        << QStringList{"09 h 00 mn ", "09 h 36 mn "} << "00 h 36 mn "
+                                        << "09 h 36 mn ";
+        QTest::newRow("9 h 00 + 20 mn") << "9" << "0" << "1" << "3" << "0" << "0"
+                                        << QStringList{"09 h 00 mn ", "09 h 20 mn "} << "00 h 20 mn "
+                                        << "09 h 20 mn ";
+        QTest::newRow("5 h 00 + 98 mn") << "5" << "0" << "9.8" << "6" << "0" << "0"
+                                        << QStringList{"05 h 00 mn ", "06 h 38 mn "} << "01 h 38 mn "
+                                        << "06 h 38 mn ";
+        QTest::newRow("9.999 h is cut") << "9.999" << "0" << "0" << "5" << "0" << "0"
+                                        << QStringList{"09 h 59 mn ", "09 h 59 mn "} << "00 h 00 mn "
+                                        << "09 h 59 mn ";
+        QTest::newRow("past midnight") << "23" << "30" << "10" << "5" << "0" << "0"
+                                       << QStringList{"23 h 30 mn ", "25 h 30 mn "} << "02 h 00 mn "
+                                       << "25 h 30 mn ";
+        // 8 h 00 + 20 mn of walking, then 100 mn of pause at point 2.
+        QTest::newRow("pause point") << "8" << "0" << "1" << "3" << "2" << "100"
+                                     << QStringList{"08 h 00 mn ", "08 h 20 mn ", "10 h 00 mn "} << "00 h 20 mn "
+                                     << "10 h 00 mn ";
+        // 121 km at 3 km/h: 40 h 20 mn of walking.
+        QTest::newRow("walking over 24 h") << "9" << "0" << "121" << "3" << "0" << "0"
+                                           << QStringList{"09 h 00 mn ", "49 h 20 mn "} << "40 h 20 mn "
+                                           << "49 h 20 mn ";
     }
     void clock()
     {
         QFETCH(QString, hours);
         QFETCH(QString, minutes);
         QFETCH(QString, distance);
-        QFETCH(QString, departure);
+        QFETCH(QString, speed);
+        QFETCH(QString, pausePoint);
+        QFETCH(QString, pauseLength);
+        QFETCH(QStringList, times);
+        QFETCH(QString, walking);
         QFETCH(QString, arrival);
         DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", distance}});
         in.texte5 = hours;
         in.texte6 = minutes;
-        in.texte11 = "0";
+        in.texte7 = speed;
+        in.texte10 = pauseLength;
+        in.texte11 = pausePoint;
         Fixture f;
         const DrawOutputs out = f.run(in);
-        QVERIFY2(out.liste1.at(1).endsWith(departure), qPrintable(out.liste1.at(1)));
-        QVERIFY2(out.liste1.at(2).endsWith(arrival), qPrintable(out.liste1.at(2)));
+        // The start and end lines carry no time.
+        const QStringList timed = out.liste1.mid(1, out.liste1.size() - 2);
+        QCOMPARE(timed.size(), times.size());
+        for (qsizetype k = 0; k < times.size(); ++k)
+            QVERIFY2(timed.at(k).endsWith(times.at(k)), qPrintable(timed.at(k)));
+        QCOMPARE(out.liste2.at(2), "Marche : " + walking);
+        QCOMPARE(out.liste2.at(3), "Arriv à : " + arrival);
     }
 
     void heureEnHeuresMinutes_data()
@@ -201,6 +238,8 @@ private slots:
         QTest::newRow("9.999") << 9.999 << 9.0 << "59";
         QTest::newRow("9 + 42/60") << 9 + 42 / 60.0 << 9.0 << "42";
         QTest::newRow("negative") << -1.25 << 1.0 << "15";
+        QTest::newRow("9 h 20") << 9 + 1 / 3.0 << 9.0 << "20";
+        QTest::newRow("a hair under 10 h") << 10 - 1e-12 << 10.0 << "00";
     }
     void heureEnHeuresMinutes()
     {
