@@ -1,12 +1,22 @@
 #include "MessageService.h"
 
+#include "DialogWindow.h"
 #include "Twips.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+
+#include <algorithm>
+
 
 namespace common {
 
@@ -32,11 +42,61 @@ QMessageBox::StandardButton standardButton(MessageService::Answer answer)
     return QMessageBox::Ok;
 }
 
+// The window the box belongs to: the given one, else the window the user is working in,
+// else the program's first visible main window.
+QWidget *ownerWindow(QWidget *parent)
+{
+    if (parent)
+        return parent->window();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    // Windows in the order they were created, so the main window comes first.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        for (QWidget *widget : widgets) {
+            if (widget->windowHandle() == window && widget->isVisible() &&
+                widget->windowType() == Qt::Window)
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Wide enough for the whole title as a window manager draws it: a bold title font, plus its
+// icon, buttons and frame, never wider than the screen.
+int widthForTitle(const QWidget &dialog)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int decorations = 4 * (metrics.height() + 8) + 16;
+    int width = metrics.horizontalAdvance(dialog.windowTitle()) + decorations;
+    if (const QScreen *screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width() - 2 * metrics.height());
+    return width;
+}
+
+// Message boxes size themselves from their layout when shown, so the width goes in as a spacer.
+void reserveTitleWidth(QDialog &dialog)
+{
+    QLayout *layout = dialog.layout();
+    if (!layout)
+        return;
+    auto *spacer = new QSpacerItem(widthForTitle(dialog), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
+}
+
 } // namespace
 
 MessageService::Answer QtMessageService::message(const Box &box)
 {
-    QMessageBox dialog(m_parent);
+    QMessageBox dialog(ownerWindow(m_parent));
+    makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(box.title));
     dialog.setText(box.text);
     dialog.setIcon(box.icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
@@ -56,6 +116,7 @@ MessageService::Answer QtMessageService::message(const Box &box)
     dialog.setDefaultButton(standardButton(box.defaultButton.value_or(first)));
     if (box.buttons == Buttons::YesNo)
         dialog.setEscapeButton(QMessageBox::No);
+    reserveTitleWidth(dialog);
     switch (dialog.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -70,13 +131,15 @@ MessageService::Answer QtMessageService::message(const Box &box)
 
 QString QtMessageService::input(const Input &input)
 {
-    QInputDialog dialog(m_parent);
+    QInputDialog dialog(ownerWindow(m_parent));
+    makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(input.title));
     dialog.setLabelText(input.prompt);
     dialog.setTextValue(input.defaultAnswer);
     dialog.setInputMode(QInputDialog::TextInput);
     if (input.hideTyping)
         dialog.setTextEchoMode(QLineEdit::Password);
+    reserveTitleWidth(dialog);
     if (input.positionTwips) {
         dialog.adjustSize();
         dialog.move(toPixels(input.positionTwips->x()), toPixels(input.positionTwips->y()));
