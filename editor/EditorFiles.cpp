@@ -98,12 +98,14 @@ void EditorFiles::addRecentEntry()
     m_window.addRecentItem(recentCount, docName);
 }
 
-bool endOnClose(int unloadMode, common::ProgramControl &program)
+CloseOutcome endOnClose(int unloadMode, common::ProgramControl &program, const std::function<bool()> &mayEnd)
 {
     if (unloadMode != CloseFromWindowMenu && unloadMode != CloseByTaskList)
-        return false;
+        return CloseOutcome::WindowCloses;
+    if (mayEnd && !mayEnd())
+        return CloseOutcome::Kept;
     program.endProgram();
-    return true;
+    return CloseOutcome::ProgramEnds;
 }
 
 } // namespace editor

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace common {
 class MessageService;
 class ProgramControl;
@@ -73,8 +75,16 @@ private:
     common::MessageService &m_messages;
 };
 
+enum class CloseOutcome
+{
+    WindowCloses, // a close by the program: only this window goes
+    ProgramEnds,
+    Kept, // the user chose to keep the program: the close is refused
+};
+
 // The closing check of the editor and about windows: a close by the user or
-// the task list ends the whole program. True when it did.
-bool endOnClose(int unloadMode, common::ProgramControl &program);
+// the task list ends the whole program once mayEnd agrees (no mayEnd: at once).
+CloseOutcome endOnClose(int unloadMode, common::ProgramControl &program,
+                        const std::function<bool()> &mayEnd = {});
 
 } // namespace editor

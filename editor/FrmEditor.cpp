@@ -1,6 +1,7 @@
 #include "FrmEditor.h"
 
 #include "FrmAbout.h"
+#include "MessageService.h"
 #include "ProgramFolder.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace editor {
 
@@ -102,6 +104,7 @@ void FrmEditor::fileCommand(int index)
     switch (index) {
     case 0: // "&Nouveau"
         ui->txtEdit->clear();
+        markTextUnchanged();
         m_files.docName = newDocName;
         m_files.form = {};
         setCaption(CaptionPrefix + m_files.docName);
@@ -114,29 +117,70 @@ void FrmEditor::fileCommand(int index)
         m_files.loadDocument(m_files.docName);
         break;
     }
-    case 2: { // "&Enregistrer sous..."
-        const std::optional<QString> name = m_dialogs->saveFileName(fileRequest());
-        if (!name)
-            return;
-        m_files.docName = *name;
-        m_files.saveDocument(m_files.docName);
+    case 2: // "&Enregistrer sous..."
+        saveAs();
         break;
-    }
     case 3: // "&Fermer"
         // A text that could not be written stays in the box; No to the overwrite question closes it.
         if (m_files.saveDocument(m_files.docName) == EditorFiles::SaveResult::Failed)
             return;
         ui->txtEdit->clear();
+        markTextUnchanged();
         m_files.form = {};
         setCaption(UntitledCaption);
         setCloseEnabled(false);
         break;
     case 5: // "&Quitter"
-        m_services.program->endProgram();
+        if (mayEnd())
+            m_services.program->endProgram();
         break;
     default:
         break;
     }
+}
+
+std::optional<EditorFiles::SaveResult> FrmEditor::saveAs()
+{
+    const std::optional<QString> name = m_dialogs->saveFileName(fileRequest());
+    if (!name)
+        return std::nullopt;
+    m_files.docName = *name;
+    const EditorFiles::SaveResult result = m_files.saveDocument(m_files.docName);
+    if (result == EditorFiles::SaveResult::Written)
+        markTextUnchanged();
+    return result;
+}
+
+bool FrmEditor::mayEnd()
+{
+    using common::MessageService;
+    if (!ui->txtEdit->document()->isModified())
+        return true;
+    const MessageService::Answer answer = m_services.messages->message(
+        {QStringLiteral("Le texte a été modifié. Voulez-vous l'enregistrer ?"),
+         MessageService::Buttons::YesNoCancel, QStringLiteral("Editeur de texte"), MessageService::Icon::None,
+         MessageService::Answer::Yes});
+    switch (answer) {
+    case MessageService::Answer::Yes: {
+        // A cancelled dialog, a refused overwrite or a failed write: the text would be lost.
+        const std::optional<EditorFiles::SaveResult> saved = saveAs();
+        return saved == EditorFiles::SaveResult::Written;
+    }
+    case MessageService::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CloseOutcome FrmEditor::closing(int unloadMode)
+{
+    return endOnClose(unloadMode, *m_services.program, [this] { return mayEnd(); });
+}
+
+void FrmEditor::markTextUnchanged()
+{
+    ui->txtEdit->document()->setModified(false);
 }
 
 void FrmEditor::editCommand(int index)
@@ -233,8 +277,7 @@ void FrmEditor::openRecent(int index)
 void FrmEditor::showAbout()
 {
     secondary::FrmAbout about(this);
-    connect(&about, &secondary::FrmAbout::closeRequested, this,
-            [this](int unloadMode) { endOnClose(unloadMode, *m_services.program); });
+    about.setClosingCheck([this](int unloadMode) { return closing(unloadMode) != CloseOutcome::Kept; });
     about.setCredits(secondary::aboutCredits(m_services.values->SautLigne));
     about.exec();
 }
@@ -255,7 +298,10 @@ void FrmEditor::fitTextArea()
 
 void FrmEditor::closeEvent(QCloseEvent *event)
 {
-    endOnClose(event->spontaneous() ? CloseFromWindowMenu : CloseByProgram, *m_services.program);
+    if (closing(event->spontaneous() ? CloseFromWindowMenu : CloseByProgram) == CloseOutcome::Kept) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -276,7 +322,9 @@ QString FrmEditor::text() const
 
 void FrmEditor::setText(const QString &text)
 {
+    // A text just read from its file has nothing to lose.
     ui->txtEdit->setPlainText(text);
+    markTextUnchanged();
 }
 
 void FrmEditor::setCloseEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QColor;
@@ -61,6 +62,13 @@ private:
     void showRecentSeparator() override;
     QString recentCaption(int index) const override;
     void addRecentItem(int index, const QString &caption) override;
+
+    // "&Enregistrer sous...": empty when the dialog was cancelled.
+    std::optional<EditorFiles::SaveResult> saveAs();
+    // Before the program ends: a changed text is offered for saving. False keeps the program.
+    bool mayEnd();
+    CloseOutcome closing(int unloadMode);
+    void markTextUnchanged();
 
     void connectMenus();
     void fitTextArea();

@@ -1,5 +1,6 @@
 #include "FrmAbout.h"
 
+#include "DialogWindow.h"
 #include "WindowPlacement.h"
 
 #include "ui_frmabout.h"
@@ -24,11 +25,12 @@ QString aboutCredits(const QString &sautLigne)
         .join(sautLigne);
 }
 
-FrmAbout::FrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::frmAbout)
+FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::frmAbout)
 {
     ui->setupUi(this);
-    // Fixed single border: no resizing, no window menu, no minimise or maximise button.
+    // Fixed single border: no resizing, no minimise or maximise button. The
+    // close button stays: it is the window system's way to end the program.
+    common::makeDialogOfWindow(*this);
     setFixedSize(size());
     setSizeGripEnabled(false);
     ui->cmdAbout->setDefault(true);
@@ -52,7 +54,10 @@ void FrmAbout::showEvent(QShowEvent *event)
 void FrmAbout::closeEvent(QCloseEvent *event)
 {
     // Unload mode 0: by the window system; 1: by the program.
-    emit closeRequested(event->spontaneous() ? 0 : 1);
+    if (m_closingCheck && !m_closingCheck(event->spontaneous() ? 0 : 1)) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -25,10 +26,11 @@ public:
 
     void setCredits(const QString &text);
 
-signals:
-    // The window is asked to close, with the unload mode of the closing.
-    // "OK", Enter and Escape do not ask: they unload the window.
-    void closeRequested(int unloadMode);
+    // Runs when the window is asked to close, with the unload mode of the
+    // closing (0: by the window system, 1: by the program); false keeps the
+    // window open. "OK", Enter and Escape do not ask: they unload the window.
+    using ClosingCheck = std::function<bool(int unloadMode)>;
+    void setClosingCheck(ClosingCheck check) { m_closingCheck = std::move(check); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -38,6 +40,7 @@ private:
     void centreOnScreen();
 
     std::unique_ptr<Ui::frmAbout> ui;
+    ClosingCheck m_closingCheck;
 };
 
 } // namespace secondary

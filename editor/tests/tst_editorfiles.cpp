@@ -238,18 +238,36 @@ private slots:
     void endOnClose_data()
     {
         QTest::addColumn<int>("unloadMode");
+        QTest::addColumn<int>("mayEnd"); // -1: no confirmation, 0: the user keeps the program, 1: agrees
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("ends");
-        QTest::newRow("window menu") << int(CloseFromWindowMenu) << 1;
-        QTest::newRow("by the program") << int(CloseByProgram) << 0;
-        QTest::newRow("system shutdown") << int(CloseBySystemShutdown) << 0;
-        QTest::newRow("task list") << int(CloseByTaskList) << 1;
+        const int closes = int(CloseOutcome::WindowCloses), ends = int(CloseOutcome::ProgramEnds),
+                  kept = int(CloseOutcome::Kept);
+        QTest::newRow("window menu") << int(CloseFromWindowMenu) << -1 << 0 << ends << 1;
+        QTest::newRow("by the program") << int(CloseByProgram) << -1 << 0 << closes << 0;
+        QTest::newRow("system shutdown") << int(CloseBySystemShutdown) << -1 << 0 << closes << 0;
+        QTest::newRow("task list") << int(CloseByTaskList) << -1 << 0 << ends << 1;
+        QTest::newRow("window menu, agreed") << int(CloseFromWindowMenu) << 1 << 1 << ends << 1;
+        QTest::newRow("window menu, kept") << int(CloseFromWindowMenu) << 0 << 1 << kept << 0;
+        QTest::newRow("task list, kept") << int(CloseByTaskList) << 0 << 1 << kept << 0;
+        // A close by the program is no end of it: nothing to ask.
+        QTest::newRow("by the program, not asked") << int(CloseByProgram) << 0 << 0 << closes << 0;
     }
     void endOnClose()
     {
         QFETCH(int, unloadMode);
+        QFETCH(int, mayEnd);
+        QFETCH(int, asked);
+        QFETCH(int, outcome);
         QFETCH(int, ends);
         common::RecordingProgramControl program;
-        QCOMPARE(editor::endOnClose(unloadMode, program), ends == 1);
+        int questions = 0;
+        std::function<bool()> confirm;
+        if (mayEnd >= 0)
+            confirm = [&] { return ++questions, mayEnd == 1; };
+        QCOMPARE(int(editor::endOnClose(unloadMode, program, confirm)), outcome);
+        QCOMPARE(questions, asked);
         QCOMPARE(program.endCount, ends);
     }
 

@@ -387,6 +387,129 @@ private slots:
         QCOMPARE(m_f->program.endCount, 1);
     }
 
+    // Typed text, then the program is asked to end: from the editor's title bar,
+    // by "&Quitter", or from the about window's title bar.
+    void changedTextIsOfferedForSaving_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // empty: the dialog is cancelled
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray none("(missing)");
+        for (const QString &via : {u"close"_s, u"quit"_s, u"about"_s}) {
+            const auto row = [&](const char *name) {
+                return &(QTest::newRow(qPrintable(via + u": "_s + QLatin1String(name))) << via);
+            };
+            *row("Non") << int(MessageService::Answer::No) << QString() << true << none;
+            *row("Annuler") << int(MessageService::Answer::Cancel) << QString() << false << none;
+            *row("Oui, dialog cancelled") << int(MessageService::Answer::Yes) << QString() << false << none;
+            *row("Oui, saved") << int(MessageService::Answer::Yes) << u"saved.txt"_s << true
+                               << QByteArray("notes\r\n");
+            *row("Oui, write fails") << int(MessageService::Answer::Yes) << u"gone/saved.txt"_s << false
+                                     << none;
+        }
+    }
+    void changedTextIsOfferedForSaving()
+    {
+        QFETCH(QString, via);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, ends);
+        QFETCH(QByteArray, written);
+        showEditor();
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        QTest::keyClicks(text, u"notes"_s);
+        m_f->messages.queueAnswer(MessageService::Answer(answer));
+        if (!saveAs.isEmpty())
+            m_f->dialogs.queueAnswer(m_dir->filePath(saveAs));
+
+        QCOMPARE(askToEnd(via), !ends);
+        QVERIFY(!m_f->messages.boxes.isEmpty());
+        const MessageService::Box &question = m_f->messages.boxes.first();
+        QCOMPARE(question.text, u"Le texte a été modifié. Voulez-vous l'enregistrer ?"_s);
+        QCOMPARE(question.buttons, MessageService::Buttons::YesNoCancel);
+        QCOMPARE(question.title, u"Editeur de texte"_s);
+        QCOMPARE(m_f->program.endCount, ends ? 1 : 0);
+        QCOMPARE(text->toPlainText(), u"notes"_s);
+        if (answer == int(MessageService::Answer::Yes)) {
+            QCOMPARE(m_f->dialogs.asked.size(), 1);
+            QVERIFY(m_f->dialogs.asked[0].save);
+            QCOMPARE(m_f->dialogs.asked[0].request.selectedFilter, 1);
+        } else {
+            QVERIFY(m_f->dialogs.asked.isEmpty());
+        }
+        if (saveAs.startsWith(u"gone/"_s)) {
+            QCOMPARE(m_f->messages.boxes.size(), 2);
+            QCOMPARE(m_f->messages.boxes[1].text,
+                     u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s);
+        } else {
+            QCOMPARE(m_f->messages.boxes.size(), 1);
+        }
+        QCOMPARE(contents(m_dir->filePath(u"saved.txt"_s)), written);
+    }
+
+    // A refused overwrite writes nothing: the text would be lost, so the program stays.
+    void declinedOverwriteKeepsTheProgram()
+    {
+        const QString name = m_dir->filePath(u"saved.txt"_s);
+        write(name, "old");
+        showEditor();
+        QTest::keyClicks(m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s), u"notes"_s);
+        m_f->messages.queueAnswer(MessageService::Answer::Yes);
+        m_f->dialogs.queueAnswer(name);
+        m_f->messages.queueAnswer(MessageService::Answer::No); // "Ecraser le fichier existant ?"
+        QVERIFY(askToEnd(u"close"_s));
+        QCOMPARE(m_f->messages.boxes.size(), 2);
+        QCOMPARE(m_f->program.endCount, 0);
+        QCOMPARE(contents(name), QByteArray("old"));
+    }
+
+    void untouchedTextEndsWithoutQuestion_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("before");
+        for (const QString &via : {u"close"_s, u"quit"_s, u"about"_s}) {
+            for (const QString &before :
+                 {u"nothing"_s, u"report loaded"_s, u"typed, then saved"_s, u"typed, then Nouveau"_s,
+                  u"typed, then Fermer"_s, u"typed, then a file loaded"_s, u"font size changed"_s})
+                QTest::newRow(qPrintable(via + u": "_s + before)) << via << before;
+        }
+    }
+    void untouchedTextEndsWithoutQuestion()
+    {
+        QFETCH(QString, via);
+        QFETCH(QString, before);
+        const QString report = m_dir->filePath(u"it305.txt"_s);
+        write(report, "rapport\r\n");
+        showEditor();
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        if (before.endsWith(u"Fermer"_s)) // "&Fermer" is offered once a file is loaded
+            QVERIFY(m_editor->files().loadDocument(report));
+        if (before.startsWith(u"typed"_s))
+            QTest::keyClicks(text, u"notes"_s);
+        if (before == u"report loaded"_s || before.endsWith(u"file loaded"_s)) {
+            QVERIFY(m_editor->files().loadDocument(report));
+        } else if (before.endsWith(u"saved"_s)) {
+            m_f->dialogs.queueAnswer(m_dir->filePath(u"saved.txt"_s));
+            m_editor->findChild<QAction *>(u"mnuFileItem_2"_s)->trigger();
+            QCOMPARE(contents(m_dir->filePath(u"saved.txt"_s)), QByteArray("notes\r\n"));
+        } else if (before.endsWith(u"Nouveau"_s)) {
+            m_editor->findChild<QAction *>(u"mnuFileItem_0"_s)->trigger();
+        } else if (before.endsWith(u"Fermer"_s)) {
+            m_editor->files().docName = m_dir->filePath(u"closed.txt"_s);
+            m_editor->findChild<QAction *>(u"mnuFileItem_3"_s)->trigger();
+            QCOMPARE(contents(m_dir->filePath(u"closed.txt"_s)), QByteArray("notesrapport\r\n\r\n"));
+        } else if (before == u"font size changed"_s) {
+            m_editor->findChild<QAction *>(u"mnuFontSizesItem_1"_s)->trigger();
+        }
+        m_f->messages.boxes.clear();
+
+        QVERIFY(!askToEnd(via));
+        QVERIFY(m_f->messages.boxes.isEmpty());
+        QCOMPARE(m_f->program.endCount, 1);
+    }
+
     void closing()
     {
         m_editor->show();
@@ -425,6 +548,35 @@ private slots:
     }
 
 private:
+    void showEditor()
+    {
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    }
+
+    // Asks the program to end as the user would; true when the request was refused
+    // (the window closed from its title bar stays open, "&Quitter" does not end).
+    bool askToEnd(const QString &via)
+    {
+        if (via == u"close"_s)
+            return !windowSystemClose(m_editor.get()) && m_editor->isVisible();
+        if (via == u"quit"_s) {
+            m_editor->findChild<QAction *>(u"mnuFileItem_5"_s)->trigger();
+            return m_f->program.endCount == 0;
+        }
+        bool refused = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *about = QApplication::activeModalWidget();
+            if (!about)
+                return;
+            refused = !windowSystemClose(about) && about->isVisible();
+            if (about->isVisible())
+                about->findChild<QPushButton *>(u"cmdAbout"_s)->click();
+        });
+        m_editor->findChild<QAction *>(u"mnuAbout"_s)->trigger();
+        return refused;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     struct Fixture
     {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QtTest>
 #include <qtestspontaneevent.h>
 
@@ -23,10 +22,11 @@ private slots:
         QCOMPARE(about.minimumSize(), QSize(380, 320));
         QCOMPARE(about.maximumSize(), QSize(380, 320));
         const Qt::WindowFlags flags = about.windowFlags();
-        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        // Only a close button (Qt adds the system menu hint that goes with it): the window
+        // system's close is how the user ends the program from here.
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
         auto *frame = about.findChild<QGroupBox *>(u"fraAbout"_s);
         QVERIFY(frame);
         QCOMPARE(about.findChild<QLabel *>(u"lblAbout"_s)->parentWidget(), frame);
@@ -73,7 +73,8 @@ private slots:
     {
         QFETCH(int, key);
         FrmAbout about;
-        QSignalSpy asked(&about, &FrmAbout::closeRequested);
+        int asked = 0;
+        about.setClosingCheck([&](int) { return ++asked, true; });
         bool shown = false;
         QTimer::singleShot(0, &about, [&] {
             shown = about.isVisible() && QApplication::activeModalWidget() == &about;
@@ -90,22 +91,45 @@ private slots:
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), key == Qt::Key_Escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
         // Unloaded, not asked to close: nothing for the closing check to end.
-        QCOMPARE(asked.size(), 0);
+        QCOMPARE(asked, 0);
     }
 
-    void closeRequestCarriesTheUnloadMode()
+    void closingCheckDecides_data()
+    {
+        QTest::addColumn<bool>("byWindowSystem");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<int>("unloadMode");
+        QTest::newRow("window system, allowed") << true << true << 0;
+        QTest::newRow("window system, refused") << true << false << 0;
+        QTest::newRow("program, allowed") << false << true << 1;
+        QTest::newRow("program, refused") << false << false << 1;
+    }
+    void closingCheckDecides()
+    {
+        QFETCH(bool, byWindowSystem);
+        QFETCH(bool, allowed);
+        QFETCH(int, unloadMode);
+        FrmAbout about;
+        QList<int> asked;
+        about.setClosingCheck([&](int mode) { return asked << mode, allowed; });
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCloseEvent event;
+        if (byWindowSystem)
+            QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(&about, &event);
+        QCOMPARE(asked, QList<int>{unloadMode});
+        QCOMPARE(event.isAccepted(), allowed);
+        QCOMPARE(about.isVisible(), !allowed);
+    }
+
+    void closesWithoutACheck()
     {
         FrmAbout about;
-        QSignalSpy asked(&about, &FrmAbout::closeRequested);
         about.show();
-        QCloseEvent byWindowSystem;
-        QSpontaneKeyEvent::setSpontaneous(&byWindowSystem);
-        QApplication::instance()->notify(&about, &byWindowSystem);
-        about.show();
-        about.close();
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked[0][0].toInt(), 0);
-        QCOMPARE(asked[1][0].toInt(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(about.close());
+        QVERIFY(!about.isVisible());
     }
 };
 
