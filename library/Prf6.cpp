@@ -129,12 +129,14 @@ void Prf6::viderListes()
 void Prf6::verifierMotDePasse()
 {
     const bool accepted = avecNosBoites([this] {
-        const QString answer = m_services.messages->input(
-            common::MessageService::Input{QStringLiteral("Mot de Passe ? "),
-                                          QStringLiteral(" Suppression de fichier"),
-                                          m_services.settings->text(common::Setting::IndicePasse),
-                                          {},
-                                          true});
+        // The hint is read, not typed: shown under the prompt, the hidden field left empty
+        // (as its default answer it would become dots, and OK would send it as the password).
+        QString prompt = QStringLiteral("Mot de Passe ? ");
+        const QString hint = m_services.settings->text(common::Setting::IndicePasse);
+        if (!hint.isEmpty())
+            prompt += m_services.values->SautLigne + QStringLiteral("Indice : ") + hint;
+        const QString answer = m_services.messages->input(common::MessageService::Input{
+            prompt, QStringLiteral(" Suppression de fichier"), QString(), {}, true});
         if (checkPassword(*m_services.settings, answer))
             return true;
         m_services.messages->message(common::MessageService::Box{

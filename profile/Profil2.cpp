@@ -42,6 +42,9 @@ Profil2::Profil2(const common::Services &services, QWidget *parent)
     for (QLineEdit *box : {ui->Texte1, ui->Texte2, ui->Texte3, ui->Texte4})
         box->setFrame(false);
     setMouseTracking(true);
+    // The start-up caption fits its text, as every caption set later does: its
+    // own background colour would otherwise show as a band past the words.
+    common::setCaption(ui->Etiquette20, ui->Etiquette20->text());
 
     connect(ui->Commande2, &QPushButton::clicked, this, &Profil2::tracerProfil);
     connectLibrary();

@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace profile {
 
@@ -70,8 +72,25 @@ void Profil2::connectCommands()
         connect(option, &QCheckBox::toggled, this, [this] { tracerProfil(); });
     connect(ui->Coche11, &QCheckBox::toggled, this, &Profil2::basculerKms);
     connect(ui->Coche12, &QCheckBox::toggled, this, &Profil2::basculerMetres);
-    for (QRadioButton *option : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5})
-        connect(option, &QRadioButton::clicked, this, [this] { tracerProfil(); });
+    // An option button redraws when it becomes the chosen one, however it was
+    // chosen (click, arrow keys, an assistive tool's toggle), and on a click on
+    // the one already chosen. The click that chooses one has already redrawn
+    // through the change, so its end does not redraw again.
+    auto redessineParLeChoix = std::make_shared<bool>(false);
+    for (QRadioButton *option : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5}) {
+        connect(option, &QRadioButton::pressed, this,
+                [redessineParLeChoix] { *redessineParLeChoix = false; });
+        connect(option, &QRadioButton::toggled, this, [this, redessineParLeChoix](bool choisie) {
+            if (!choisie)
+                return;
+            *redessineParLeChoix = true;
+            tracerProfil();
+        });
+        connect(option, &QRadioButton::clicked, this, [this, redessineParLeChoix] {
+            if (!std::exchange(*redessineParLeChoix, false))
+                tracerProfil();
+        });
+    }
 
     ui->Texte1->installEventFilter(this);
     ui->Texte2->installEventFilter(this);

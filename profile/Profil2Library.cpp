@@ -11,9 +11,48 @@
 
 #include "ui_profil2.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
+#include <functional>
+#include <utility>
+
 namespace profile {
+
+namespace {
+
+// A click on a line runs the action, also on the line already selected. The
+// press of a click that moves the selection has already acted through the
+// selection change, so the click that ends it does not act a second time.
+class LineClicks : public QObject
+{
+public:
+    LineClicks(QListWidget *list, std::function<void(int)> action) : QObject(list)
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this] { m_selectionMoved = true; });
+        connect(list, &QAbstractItemView::clicked, this, [this, action](const QModelIndex &index) {
+            if (!std::exchange(m_selectionMoved, false))
+                action(index.row());
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_selectionMoved = false;
+        // The second press of a double click is no new click.
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            m_selectionMoved = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_selectionMoved = false;
+};
+
+} // namespace
 
 void Profil2::connectLibrary()
 {
@@ -21,9 +60,17 @@ void Profil2::connectLibrary()
     connect(ui->Commande6, &QPushButton::clicked, this, &Profil2::enregistrerProfil);
     connect(ui->Commande11, &QPushButton::clicked, this, &Profil2::ouvrirBibliothequeSuppression);
     connect(ui->Commande12, &QPushButton::clicked, this, &Profil2::ouvrirBibliothequeRenommage);
-    // A line selected by a click or by the program runs the same handler.
+    // A line selected by a click, a key or the program runs the same handler.
     connect(ui->Liste3, &QListWidget::currentRowChanged, this, &Profil2::choisirProfil);
     connect(ui->Liste4, &QListWidget::currentRowChanged, this, &Profil2::choisirNom);
+    // A click on the line already selected picks it again (the cells edited since are replaced).
+    new LineClicks(ui->Liste3, [this](int index) { choisirProfil(index); });
+    new LineClicks(ui->Liste4, [this](int index) {
+        if (ui->Liste3->currentRow() == index)
+            choisirProfil(index);
+        else
+            choisirNom(index);
+    });
 }
 
 void Profil2::listerBibliotheque()

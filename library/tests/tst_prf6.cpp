@@ -92,6 +92,29 @@ private slots:
         QVERIFY(m_window->findChild<QPushButton *>("Commande3")->isHidden());
     }
 
+    // The hint is a line of the prompt, readable; the hidden field starts empty,
+    // so that OK alone does not send the hint as the password.
+    void passwordHint_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("hint") << "le chien" << "Mot de Passe ? \nIndice : le chien";
+        QTest::newRow("no hint") << "" << "Mot de Passe ? ";
+    }
+    void passwordHint()
+    {
+        QFETCH(QString, hint);
+        m_settings->setText(common::Setting::IndicePasse, hint);
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        m_window->ouvrirPourSuppression();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+        QCOMPARE(m_messages->inputs.size(), 1);
+        QTEST(m_messages->inputs[0].prompt, "prompt");
+        QCOMPARE(m_messages->inputs[0].defaultAnswer, QString());
+        QVERIFY(m_messages->inputs[0].hideTyping);
+    }
+
     void passwordAnswers_data()
     {
         QTest::addColumn<QString>("answer");
@@ -112,9 +135,7 @@ private slots:
 
         QCOMPARE(m_messages->inputs.size(), 1);
         const MessageService::Input &asked = m_messages->inputs[0];
-        QCOMPARE(asked.prompt, QStringLiteral("Mot de Passe ? "));
         QCOMPARE(asked.title, QStringLiteral(" Suppression de fichier"));
-        QCOMPARE(asked.defaultAnswer, QStringLiteral("indice"));
         QVERIFY(asked.hideTyping);
         if (accepted) {
             QVERIFY(m_messages->boxes.isEmpty());

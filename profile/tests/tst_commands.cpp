@@ -3,6 +3,7 @@
 #include "GridControl.h"
 #include "PictureBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -261,6 +262,61 @@ private slots:
             QTest::mouseClick(control<QRadioButton>(name), Qt::LeftButton);
             QVERIFY2(redrawn(), name);
         }
+    }
+
+    // However the user sets an option button or a box (mouse, keyboard, an
+    // assistive tool's actions), the drawing is redone once: once per clearing
+    // of the itinerary list. A click on the chosen option redraws too.
+    void everyWayOfSettingRedrawsOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("option, mouse") << "Option1" << "mouse" << 1 << true;
+        QTest::newRow("option, space") << "Option1" << "space" << 1 << true;
+        QTest::newRow("option, arrow key") << "Option5" << "up" << 1 << false;
+        QTest::newRow("option, toggle action") << "Option1" << "toggle" << 1 << true;
+        QTest::newRow("option, press action") << "Option1" << "press" << 1 << true;
+        QTest::newRow("option, program") << "Option1" << "program" << 1 << true;
+        QTest::newRow("chosen option, mouse") << "Option5" << "mouse" << 1 << true;
+        QTest::newRow("chosen option, press action") << "Option5" << "press" << 1 << true;
+        QTest::newRow("chosen option, toggle action") << "Option5" << "toggle" << 0 << true;
+        QTest::newRow("box, space") << "Coche2" << "space" << 1 << true;
+        QTest::newRow("box, toggle action") << "Coche2" << "toggle" << 1 << true;
+        QTest::newRow("box, press action") << "Coche2" << "press" << 1 << true;
+    }
+    void everyWayOfSettingRedrawsOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        startWithSample();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *button = control<QAbstractButton>(qPrintable(name));
+        QSignalSpy draws(control<QListWidget>("Liste1")->model(), &QAbstractItemModel::modelReset);
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions);
+        if (how == "mouse") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == "space") {
+            QTest::keyClick(button, Qt::Key_Space);
+        } else if (how == "up") {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Up);
+        } else if (how == "toggle") {
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (how == "press") {
+            // The press shows the button down for a moment, then clicks it.
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(!button->isDown());
+        } else {
+            button->setChecked(true);
+        }
+
+        QTEST(int(draws.size()), "draws");
+        QTEST(button->isChecked(), "checked");
     }
 
     void distanceUnitPair()

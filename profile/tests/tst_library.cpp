@@ -115,6 +115,55 @@ private slots:
         QCOMPARE(m_window->state().NombrePoints, 3);
     }
 
+    // A click picks the line, also the line already selected (cells edited since
+    // are replaced), and picks it once; so does a key that moves the selection.
+    // Each picking loads one profile into the grid: its rows come in once.
+    void clickOrKeyPicksOnce_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("index list, selected line") << "Liste3" << "click" << 2 << "profil4" << "F";
+        QTest::newRow("name list, selected line") << "Liste4" << "click" << 2 << "profil4" << "F";
+        QTest::newRow("index list, other line") << "Liste3" << "click" << 0 << "profil2" << "A";
+        QTest::newRow("name list, other line") << "Liste4" << "click" << 1 << "profil3" << "C";
+        QTest::newRow("index list, double click") << "Liste3" << "double" << 2 << "profil4" << "F";
+        QTest::newRow("name list, double click other") << "Liste4" << "double" << 0 << "profil2" << "A";
+        QTest::newRow("index list, key up") << "Liste3" << "key" << 1 << "profil3" << "C";
+        QTest::newRow("name list, key up") << "Liste4" << "key" << 1 << "profil3" << "C";
+    }
+    void clickOrKeyPicksOnce()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, how);
+        QFETCH(int, line);
+        writeLibrary();
+        m_window->demarrer();
+        grille()->setCellText(1, 1, "édité");
+        QSignalSpy loads(grille()->model(), &QAbstractItemModel::rowsInserted);
+        QListWidget *target = this->list(qPrintable(list));
+        const QPoint at = target->visualItemRect(target->item(line)).center();
+        if (how == "click")
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, at);
+        else if (how == "double") {
+            // As the windowing system sends it: the second press comes with a double-click event.
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mousePress(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, at);
+        }
+        else
+            QTest::keyClick(target, Qt::Key_Up);
+
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(this->list("Liste3")->currentRow(), line);
+        QCOMPARE(this->list("Liste4")->currentRow(), line);
+        QTEST(fileLabel(), "file");
+        QTEST(grille()->cellText(1, 1), "firstName");
+    }
+
     void missingAndShortProfileFiles()
     {
         writeLibrary();

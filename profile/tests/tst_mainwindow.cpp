@@ -52,7 +52,6 @@ private slots:
         QTest::newRow("Image2") << "Image2" << QRect(0, 272, 622, 200);
         QTest::newRow("Commande2") << "Commande2" << QRect(472, 480, 49, 17);
         QTest::newRow("Texte2") << "Texte2" << QRect(696, 455, 81, 19);
-        QTest::newRow("Etiquette20") << "Etiquette20" << QRect(160, 560, 288, 13);
     }
     void layout()
     {
@@ -61,6 +60,18 @@ private slots:
         auto *widget = m_window->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
+    }
+
+    // The start-up caption keeps its place and is as wide as its words: its
+    // background, darker than the window's, does not reach past them.
+    void startCaptionFitsItsText()
+    {
+        auto *caption = control<QLabel>("Etiquette20");
+        QCOMPARE(caption->text(), QString("Cliquez sur un itinéraire ci-dessus pour commencer"));
+        QCOMPARE(caption->pos(), QPoint(160, 560));
+        const int words = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(caption->width() >= words && caption->width() <= words + 4,
+                 qPrintable(QString("%1 px for %2 px of text").arg(caption->width()).arg(words)));
     }
 
     void initialState()
