@@ -1,6 +1,7 @@
-#include "Feuille1.h"
-#include "FrenchUi.h"
-#include "ProgramControl.h"
+#include "gui/converter/ConverterWindow.h"
+#include "gui/services/FrenchUi.h"
+#include "core/ProgramControl.h"
+#include "gui/services/QtProgramControl.h"
 
 #include <QApplication>
 
@@ -8,10 +9,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("changor"));
-    common::setUpFrenchUi(app);
+    gui::setUpFrenchUi(app);
 
-    common::QtProgramControl program;
-    converter::Feuille1 feuille1(program);
-    feuille1.charger();
+    gui::QtProgramControl program;
+    gui::ConverterWindow window(program);
+    window.load();
     return app.exec();
 }

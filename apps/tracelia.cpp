@@ -1,5 +1,5 @@
-#include "FrenchUi.h"
-#include "TraceliaApplication.h"
+#include "gui/services/FrenchUi.h"
+#include "gui/mainwindow/TraceliaApplication.h"
 
 #include <QApplication>
 
@@ -8,9 +8,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tracelia"));
     QCoreApplication::setOrganizationName(QStringLiteral("tracelia"));
-    common::setUpFrenchUi(app);
+    gui::setUpFrenchUi(app);
 
-    profile::TraceliaApplication tracelia;
-    tracelia.demarrer();
+    gui::TraceliaApplication tracelia;
+    tracelia.startUp();
     return app.exec();
 }

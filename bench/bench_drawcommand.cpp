@@ -1,33 +1,33 @@
-#include "DrawCommand.h"
+#include "route/DrawCommand.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
 
 // The computation stage of the draw command on a route of 50 points.
-static void BM_calculerItineraire(benchmark::State &bench)
+static void BM_computeItinerary(benchmark::State &bench)
 {
-    profile::DrawInputs in;
-    for (int i = 0; i < profile::MaxPoints; ++i) {
+    route::DrawInputs in;
+    for (int i = 0; i < route::MaxPoints; ++i) {
         const double altitude = 1000 + 400 * ((i * 7) % 11) - 150 * (i % 3);
-        in.rows.append(profile::DrawInputs::Row{QStringLiteral("Point %1").arg(i + 1), QString::number(altitude),
+        in.rows.append(route::DrawInputs::Row{QStringLiteral("Point %1").arg(i + 1), QString::number(altitude),
                                                 i ? QStringLiteral("1.25") : QStringLiteral("0")});
     }
-    in.texte5 = "9";
-    in.texte6 = "0";
-    in.texte7 = "5";
-    in.texte8 = "4";
-    in.texte9 = "3";
-    in.texte10 = "120";
-    in.texte11 = "25";
+    in.departureHours = "9";
+    in.departureMinutes = "0";
+    in.gentleSpeed = "5";
+    in.mediumSpeed = "4";
+    in.steepSpeed = "3";
+    in.pauseMinutes = "120";
+    in.pausePoint = "25";
     in.option = 5;
-    profile::ProfileState state;
-    common::ProgramValues values;
+    route::RouteState state;
+    core::ProgramValues values;
     for (auto _ : bench) {
-        state.NombrePoints = profile::MaxPoints;
-        benchmark::DoNotOptimize(profile::calculerItineraire(in, state, values));
+        state.pointCount = route::MaxPoints;
+        benchmark::DoNotOptimize(route::computeItinerary(in, state, values));
     }
 }
-BENCHMARK(BM_calculerItineraire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_computeItinerary)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // The drawing stages of the draw command for a 50-point route with every
 // option ticked, on three real picture boxes (off screen).
-#include "tests/ProfilePictures.h"
+#include "tests/support/ProfilePictures.h"
 
 #include <QApplication>
 
@@ -8,43 +8,44 @@
 
 #include <cmath>
 
-using namespace profile;
+using namespace gui;
+using namespace route;
 
 namespace {
 
 // The three pictures, a 50-point route and every option ticked.
 struct Scene : ProfilePictures
 {
-    ProfileState state;
-    common::ProgramValues values;
+    RouteState state;
+    core::ProgramValues values;
     DrawOptions options;
-    double longueur = 0.0;
+    double routeLength = 0.0;
 
     Scene()
     {
         // A 50-point route over about 60 km, climbing and falling.
-        state.NombrePoints = MaxPoints;
-        double basse = 10000, haute = 0;
+        state.pointCount = MaxPoints;
+        double low = 10000, high = 0;
         for (int i = 1; i <= MaxPoints; ++i) {
-            state.NomPoint[i] = QStringLiteral("Point n%1").arg(i);
-            state.AltitudePoint[i] = 1200 + 800 * std::sin(i / 6.0) + 7 * i;
-            state.DistancePoint[i] = i == 1 ? 0.0 : 0.8 + 0.6 * ((i * 7) % 5) / 4.0;
+            state.names[i] = QStringLiteral("Point n%1").arg(i);
+            state.altitudes[i] = 1200 + 800 * std::sin(i / 6.0) + 7 * i;
+            state.distances[i] = i == 1 ? 0.0 : 0.8 + 0.6 * ((i * 7) % 5) / 4.0;
             if (i > 1)
-                state.PentePoint[i] =
-                    (state.AltitudePoint[i] - state.AltitudePoint[i - 1]) / (state.DistancePoint[i] * 10);
-            longueur += state.DistancePoint[i];
-            basse = std::min(basse, state.AltitudePoint[i]);
-            haute = std::max(haute, state.AltitudePoint[i]);
+                state.gradients[i] =
+                    (state.altitudes[i] - state.altitudes[i - 1]) / (state.distances[i] * 10);
+            routeLength += state.distances[i];
+            low = std::min(low, state.altitudes[i]);
+            high = std::max(high, state.altitudes[i]);
         }
-        state.AltitudeBasse = basse;
-        state.AltitudeHaute = haute;
-        state.FacteurVertical = 65.0 / ((haute - basse) * 100) / 1.5;
-        values.FacteurHorizontal = 140.0 / (longueur * 100000);
+        state.lowAltitude = low;
+        state.highAltitude = high;
+        state.verticalFactor = 65.0 / ((high - low) * 100) / 1.5;
+        values.horizontalFactor = 140.0 / (routeLength * 100000);
 
-        options.abscisses = options.ordonnees = options.cadre = true;
-        options.cercles = options.noms = options.points = options.pourcent = true;
-        options.effacerFeuille = true;
-        options.pointPause = 20;
+        options.distanceTicks = options.altitudeTicks = options.frame = true;
+        options.circles = options.names = options.points = options.gradientLabels = true;
+        options.eraseSheet = true;
+        options.pausePoint = 20;
     }
 };
 
@@ -54,8 +55,8 @@ void drawingStages(benchmark::State &bench)
     Scene scene;
     for (auto _ : bench) {
         ProfileSurfaces s = scene.surfaces();
-        preparerDessin(s, scene.options);
-        tracerGraduationsEtProfil(s, scene.options, scene.state, scene.values, scene.longueur);
+        prepareDrawing(s, scene.options);
+        drawGraduationsAndProfile(s, scene.options, scene.state, scene.values, scene.routeLength);
     }
 }
 BENCHMARK(drawingStages)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -66,9 +67,9 @@ void drawingStagesPainted(benchmark::State &bench)
     Scene scene;
     for (auto _ : bench) {
         ProfileSurfaces s = scene.surfaces();
-        preparerDessin(s, scene.options);
-        tracerGraduationsEtProfil(s, scene.options, scene.state, scene.values, scene.longueur);
-        for (PictureBox *box : {&scene.image1, &scene.image2, &scene.feuille})
+        prepareDrawing(s, scene.options);
+        drawGraduationsAndProfile(s, scene.options, scene.state, scene.values, scene.routeLength);
+        for (PictureBox *box : {&scene.image1, &scene.image2, &scene.sheet})
             benchmark::DoNotOptimize(box->picture().constBits());
     }
 }
@@ -79,7 +80,7 @@ void preparationOnly(benchmark::State &bench)
     Scene scene;
     for (auto _ : bench) {
         ProfileSurfaces s = scene.surfaces();
-        preparerDessin(s, scene.options);
+        prepareDrawing(s, scene.options);
     }
 }
 BENCHMARK(preparationOnly)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);

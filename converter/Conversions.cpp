@@ -1,20 +1,20 @@
-#include "Conversions.h"
+#include "converter/Conversions.h"
 
-#include "Currency.h"
-#include "NumberFormat.h"
-#include "TextValues.h"
+#include "converter/Currency.h"
+#include "core/NumberFormat.h"
+#include "core/TextValues.h"
 
 namespace converter {
 
-QString horsLimites()
+QString outOfRangeText()
 {
     return QStringLiteral("hors limites");
 }
 
 std::optional<double> francsFromEuros(double euros)
 {
-    const double centimes = Taux * euros;
-    const std::optional<Currency> rounded = Currency::fromDouble(centimes);
+    const double cents = Rate * euros;
+    const std::optional<Currency> rounded = Currency::fromDouble(cents);
     if (!rounded)
         return std::nullopt;
     return rounded->toDouble() / 100.0;
@@ -22,8 +22,8 @@ std::optional<double> francsFromEuros(double euros)
 
 std::optional<double> eurosFromFrancs(double francs)
 {
-    const double centaines = francs / Taux;
-    const std::optional<Currency> rounded = Currency::fromDouble(centaines);
+    const double hundredsOfEuros = francs / Rate;
+    const std::optional<Currency> rounded = Currency::fromDouble(hundredsOfEuros);
     if (!rounded)
         return std::nullopt;
     const std::optional<Currency> euros = rounded->times(100);
@@ -32,16 +32,16 @@ std::optional<double> eurosFromFrancs(double francs)
     return euros->toDouble();
 }
 
-QString eurosEnFrancs(const QString &euros, const QLocale &locale)
+QString francsTextFromEuros(const QString &euros, const QLocale &locale)
 {
-    const std::optional<double> francs = francsFromEuros(common::numericValue(euros));
-    return francs ? common::formatNumber(*francs, u".00", locale) : horsLimites();
+    const std::optional<double> francs = francsFromEuros(core::numericValue(euros));
+    return francs ? core::formatNumber(*francs, u".00", locale) : outOfRangeText();
 }
 
-QString francsEnEuros(const QString &francs, const QLocale &locale)
+QString eurosTextFromFrancs(const QString &francs, const QLocale &locale)
 {
-    const std::optional<double> euros = eurosFromFrancs(common::numericValue(francs));
-    return euros ? common::formatNumber(*euros, u"0.00", locale) : horsLimites();
+    const std::optional<double> euros = eurosFromFrancs(core::numericValue(francs));
+    return euros ? core::formatNumber(*euros, u"0.00", locale) : outOfRangeText();
 }
 
 } // namespace converter

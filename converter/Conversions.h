@@ -11,11 +11,11 @@ namespace converter {
 
 // 6.55957 francs to the euro, times 100: euros times it give centimes, francs
 // divided by it give hundreds of euros.
-constexpr double Taux = 655.957;
+constexpr double Rate = 655.957;
 
 // What a result label shows when the amount leaves the currency range or the
 // typed number overflows a double.
-QString horsLimites();
+QString outOfRangeText();
 
 // Euros to francs: centimes rounded once to the ten-thousandth, then divided
 // by 100 in double precision. Nothing when out of range.
@@ -27,7 +27,7 @@ std::optional<double> eurosFromFrancs(double francs);
 
 // Input text read the lenient way (blanks ignored, point only, a comma ends the
 // number); francs shown with ".00", euros with "0.00", in the locale's separator.
-QString eurosEnFrancs(const QString &euros, const QLocale &locale = QLocale());
-QString francsEnEuros(const QString &francs, const QLocale &locale = QLocale());
+QString francsTextFromEuros(const QString &euros, const QLocale &locale = QLocale());
+QString eurosTextFromFrancs(const QString &francs, const QLocale &locale = QLocale());
 
 } // namespace converter

@@ -1,4 +1,4 @@
-#include "Currency.h"
+#include "converter/Currency.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "DocumentText.h"
+#include "editor/DocumentText.h"
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -74,7 +74,7 @@ std::optional<DecodedText> decodeText(const QByteArray &bytes)
         if (!utf8.hasError()) {
             decoded.form.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         } else {
-            text = common::fromWindows1252(bytes);
+            text = core::fromWindows1252(bytes);
         }
     } else {
         text = QString::fromLatin1(bytes);
@@ -95,7 +95,7 @@ QByteArray encodeText(const QString &text, TextForm &form)
     laidOut += lineEnd;
 
     if (form.encoding == TextEncoding::Windows1252) {
-        if (std::optional<QByteArray> bytes = common::toWindows1252Exact(laidOut))
+        if (std::optional<QByteArray> bytes = core::toWindows1252Exact(laidOut))
             return *bytes;
         form.encoding = TextEncoding::Utf8;
     }

@@ -1,8 +1,8 @@
-#include "EditorFiles.h"
+#include "editor/EditorFiles.h"
 
-#include "FileWriting.h"
-#include "MessageService.h"
-#include "ProgramControl.h"
+#include "core/FileWriting.h"
+#include "core/MessageService.h"
+#include "core/ProgramControl.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ std::optional<DecodedText> readDocument(const QString &name)
 
 } // namespace
 
-EditorFiles::EditorFiles(EditorWindow &window, common::MessageService &messages)
+EditorFiles::EditorFiles(DocumentView &window, core::MessageService &messages)
     : m_window(window), m_messages(messages)
 {
 }
@@ -42,9 +42,9 @@ bool EditorFiles::loadDocument(const QString &name)
     const std::optional<DecodedText> document = readDocument(name);
     if (!document) {
         m_messages.message({QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez."),
-                            common::MessageService::Buttons::Ok,
+                            core::MessageService::Buttons::Ok,
                             QStringLiteral("Editeur de texte"),
-                            common::MessageService::Icon::Exclamation,
+                            core::MessageService::Icon::Exclamation,
                             {}});
         return false;
     }
@@ -58,7 +58,7 @@ bool EditorFiles::loadDocument(const QString &name)
 
 EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
 {
-    using common::MessageService;
+    using core::MessageService;
     if (!name.isEmpty() && QFileInfo::exists(name)) {
         const MessageService::Answer answer =
             m_messages.message({QStringLiteral("Ecraser le fichier existant ?"),
@@ -72,7 +72,7 @@ EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
 
     TextForm written = form;
     // A file in a folder where nothing can be created beside it is still written, in place.
-    if (!common::replaceFile(name, encodeText(m_window.text(), written), true)) {
+    if (!core::replaceFile(name, encodeText(m_window.text(), written), true)) {
         m_messages.message({QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez."),
                             MessageService::Buttons::Ok,
                             {},
@@ -98,7 +98,7 @@ void EditorFiles::addRecentEntry()
     m_window.addRecentItem(recentCount, docName);
 }
 
-CloseOutcome endOnClose(int unloadMode, common::ProgramControl &program, const std::function<bool()> &mayEnd)
+CloseOutcome endOnClose(int unloadMode, core::ProgramControl &program, const std::function<bool()> &mayEnd)
 {
     if (unloadMode != CloseFromWindowMenu && unloadMode != CloseByTaskList)
         return CloseOutcome::WindowCloses;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DocumentText.h"
+#include "editor/DocumentText.h"
 
 #include <QString>
 
 #include <functional>
 
-namespace common {
+namespace core {
 class MessageService;
 class ProgramControl;
-} // namespace common
+} // namespace core
 
 namespace editor {
 
@@ -30,10 +30,10 @@ enum UnloadMode
 };
 
 // What the file operations read and change on the editor window.
-class EditorWindow
+class DocumentView
 {
 public:
-    virtual ~EditorWindow() = default;
+    virtual ~DocumentView() = default;
     virtual QString caption() const = 0;
     virtual void setCaption(const QString &caption) = 0;
     virtual QString text() const = 0;
@@ -58,7 +58,7 @@ public:
         Failed
     };
 
-    EditorFiles(EditorWindow &window, common::MessageService &messages);
+    EditorFiles(DocumentView &window, core::MessageService &messages);
 
     // False when the file could not be read; the text box then keeps its text.
     bool loadDocument(const QString &name);
@@ -71,8 +71,8 @@ public:
     TextForm form;
 
 private:
-    EditorWindow &m_window;
-    common::MessageService &m_messages;
+    DocumentView &m_window;
+    core::MessageService &m_messages;
 };
 
 enum class CloseOutcome
@@ -84,7 +84,7 @@ enum class CloseOutcome
 
 // The closing check of the editor and about windows: a close by the user or
 // the task list ends the whole program once mayEnd agrees (no mayEnd: at once).
-CloseOutcome endOnClose(int unloadMode, common::ProgramControl &program,
+CloseOutcome endOnClose(int unloadMode, core::ProgramControl &program,
                         const std::function<bool()> &mayEnd = {});
 
 } // namespace editor

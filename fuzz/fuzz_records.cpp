@@ -1,9 +1,9 @@
 // Fuzz target for the record reader: any bytes read as a list file, a points
 // file or a list line must give records without a crash or a hang, and what
 // is written back from them must read back the same.
-#include "FileStore.h"
-#include "LibraryFiles.h"
-#include "Records.h"
+#include "core/FileStore.h"
+#include "library/LibraryFiles.h"
+#include "library/Records.h"
 
 #include <QMap>
 
@@ -13,7 +13,7 @@
 namespace {
 
 // The library files in memory.
-class MemoryFileStore : public library::FileStore
+class MemoryFileStore : public core::FileStore
 {
 public:
     QMap<QString, QByteArray> files;

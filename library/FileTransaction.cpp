@@ -1,4 +1,4 @@
-#include "FileTransaction.h"
+#include "library/FileTransaction.h"
 
 namespace library {
 

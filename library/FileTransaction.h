@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileStore.h"
+#include "core/FileStore.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +17,7 @@ namespace library {
 class FileTransaction
 {
 public:
-    explicit FileTransaction(FileStore &files) : m_files(files) {}
+    explicit FileTransaction(core::FileStore &files) : m_files(files) {}
 
     // Replaces the file's content, or creates the file.
     bool write(const QString &name, const QByteArray &bytes);
@@ -40,7 +40,7 @@ private:
     void restoreLater(const QString &name, std::optional<QByteArray> bytes);
     bool fail(QString message);
 
-    FileStore &m_files;
+    core::FileStore &m_files;
     QList<std::function<bool()>> m_undo;
     QString m_error;
 };

@@ -1,22 +1,22 @@
-#include "LibraryChanges.h"
+#include "library/LibraryChanges.h"
 
-#include "FileTransaction.h"
-#include "LibraryFiles.h"
-#include "NumberFormat.h"
-#include "Records.h"
+#include "library/FileTransaction.h"
+#include "library/LibraryFiles.h"
+#include "core/NumberFormat.h"
+#include "library/Records.h"
 
 namespace library {
 
 namespace {
 
-using common::MessageService;
+using core::MessageService;
 
 const QString Separator = QStringLiteral(" : ");
 const QString LineFeed = QStringLiteral("\n");
 
 QString twoDigits(double number)
 {
-    return common::formatNumber(number, u"00", QLocale::c());
+    return core::formatNumber(number, u"00", QLocale::c());
 }
 
 void showFailure(MessageService &messages, const QString &error, const QString &consequence, bool restored)
@@ -38,7 +38,7 @@ void rewriteList(FileTransaction &changes, const QString &name, const QList<Reco
         changes.write(name, encodeRecords(records));
 }
 
-QStringList pointsOrNothing(FileStore &files, double number, const QLocale &locale)
+QStringList pointsOrNothing(core::FileStore &files, double number, const QLocale &locale)
 {
     return pointLines(files, number, locale).value_or(QStringList());
 }
@@ -53,7 +53,7 @@ QString withoutLeadingBlanks(const QString &text)
     return text.sliced(i);
 }
 
-DeletionResult deleteProfile(FileStore &files, common::MessageService &messages,
+DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messages,
                              const QStringList &indexLines, const QStringList &nameLines, int position)
 {
     DeletionResult result;
@@ -117,7 +117,7 @@ DeletionResult deleteProfile(FileStore &files, common::MessageService &messages,
     return result;
 }
 
-RenameResult renameProfile(FileStore &files, common::MessageService &messages, const QString &line,
+RenameResult renameProfile(core::FileStore &files, core::MessageService &messages, const QString &line,
                            int position, bool renamingAllowed,
                            const std::function<void(const QStringList &)> &showPoints, const QLocale &locale)
 {

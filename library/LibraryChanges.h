@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileStore.h"
-#include "MessageService.h"
+#include "core/FileStore.h"
+#include "core/MessageService.h"
 
 #include <QLocale>
 #include <QString>
@@ -32,7 +32,7 @@ struct DeletionResult
 // Deletes the profile at the position (from 0) of the index lines, after a
 // Yes/No question (Yes the default); the name lines are those of the same
 // listing.
-DeletionResult deleteProfile(FileStore &files, common::MessageService &messages,
+DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messages,
                              const QStringList &indexLines, const QStringList &nameLines, int position);
 
 struct RenameResult
@@ -52,7 +52,7 @@ struct RenameResult
 // Shows the points of the profile of the name line through showPoints, then,
 // when renaming is allowed, asks for the profile number (as a confirmation)
 // and the new name, and rewrites the name file with it.
-RenameResult renameProfile(FileStore &files, common::MessageService &messages, const QString &line,
+RenameResult renameProfile(core::FileStore &files, core::MessageService &messages, const QString &line,
                            int position, bool renamingAllowed,
                            const std::function<void(const QStringList &)> &showPoints,
                            const QLocale &locale = QLocale());

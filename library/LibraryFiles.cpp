@@ -1,7 +1,7 @@
-#include "LibraryFiles.h"
+#include "library/LibraryFiles.h"
 
-#include "NumberFormat.h"
-#include "TextValues.h"
+#include "core/NumberFormat.h"
+#include "core/TextValues.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ std::optional<double> plainValue(const QString &text)
     return value;
 }
 
-QList<Record> readList(FileStore &files, const QString &name)
+QList<Record> readList(core::FileStore &files, const QString &name)
 {
     const std::optional<QByteArray> bytes = files.read(name);
     return bytes ? parseRecords(*bytes) : QList<Record>();
@@ -67,7 +67,7 @@ QString profileFileName(double number)
 QString listField(const Field &field)
 {
     const std::optional<double> value = plainValue(field.text);
-    return value ? common::formatNumber(*value, u"00", QLocale::c()) : field.text;
+    return value ? core::formatNumber(*value, u"00", QLocale::c()) : field.text;
 }
 
 QString indexLine(const Record &record)
@@ -94,12 +94,12 @@ QString lineTail(const QString &line)
 
 double lineNumber(const QString &line)
 {
-    return common::numericValue(lineHead(line));
+    return core::numericValue(lineHead(line));
 }
 
 double lineRows(const QString &line)
 {
-    return common::numericValue(lineTail(line));
+    return core::numericValue(lineTail(line));
 }
 
 QString twoDigitText(const QString &text)
@@ -108,10 +108,10 @@ QString twoDigitText(const QString &text)
     // A number with decimals keeps them: "00" would round them away.
     if (!value || *value != std::trunc(*value))
         return text;
-    return common::formatNumber(*value, u"00", QLocale::c());
+    return core::formatNumber(*value, u"00", QLocale::c());
 }
 
-Listing readListing(FileStore &files)
+Listing readListing(core::FileStore &files)
 {
     Listing listing;
     for (const Record &record : readList(files, indexFileName()))
@@ -121,7 +121,7 @@ Listing readListing(FileStore &files)
     return listing;
 }
 
-Listing readListingWithBackups(FileStore &files)
+Listing readListingWithBackups(core::FileStore &files)
 {
     Listing listing;
     if (files.exists(indexFileName()))
@@ -138,10 +138,10 @@ Listing readListingWithBackups(FileStore &files)
 QString displayText(const Field &field, const QLocale &locale)
 {
     const std::optional<double> value = plainValue(field.text);
-    return value ? common::generalNumber(*value, locale) : field.text;
+    return value ? core::generalNumber(*value, locale) : field.text;
 }
 
-PickedProfile pickProfile(FileStore &files, const QString &line, const QLocale &locale)
+PickedProfile pickProfile(core::FileStore &files, const QString &line, const QLocale &locale)
 {
     PickedProfile picked;
     picked.fileName = profileFileName(lineNumber(line));
@@ -161,7 +161,7 @@ PickedProfile pickProfile(FileStore &files, const QString &line, const QLocale &
     return picked;
 }
 
-std::optional<QStringList> pointLines(FileStore &files, double number, const QLocale &locale)
+std::optional<QStringList> pointLines(core::FileStore &files, double number, const QLocale &locale)
 {
     const std::optional<QByteArray> bytes = files.read(profileFileName(number));
     if (!bytes)
@@ -180,7 +180,7 @@ int newProfileNumber(const QList<Record> &indexRecords)
         return 2;
     const double last = fieldAt(indexRecords.last(), 0).number();
     if (std::isfinite(last) && last >= 1 && last < 1e6)
-        return int(common::wholePart(last)) + 1;
+        return int(core::wholePart(last)) + 1;
     return int(std::min<qsizetype>(indexRecords.size(), 1'000'000)) + 2;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileStore.h"
-#include "Records.h"
+#include "core/FileStore.h"
+#include "library/Records.h"
 
 #include <QLocale>
 #include <QString>
@@ -51,12 +51,12 @@ struct Listing
 };
 
 // Both lists from the two list files; a missing or unreadable file lists empty.
-Listing readListing(FileStore &files);
+Listing readListing(core::FileStore &files);
 
 // The library window's listing: the same lists, after a byte-for-byte copy of
 // each list file onto its backup ("tmptot", "tmpnom"). A failing copy leaves
 // the older backup and does not stop the listing.
-Listing readListingWithBackups(FileStore &files);
+Listing readListingWithBackups(core::FileStore &files);
 
 // One profile picked from its index line, ready for the grid.
 struct PickedProfile
@@ -67,7 +67,7 @@ struct PickedProfile
     QList<QStringList> cells; // per grid row 1, 2, …: name, altitude, distance
 };
 
-PickedProfile pickProfile(FileStore &files, const QString &indexLine, const QLocale &locale = QLocale());
+PickedProfile pickProfile(core::FileStore &files, const QString &indexLine, const QLocale &locale = QLocale());
 
 // An altitude or distance field as the lists and the grid show it: a field
 // that holds a plain number (quoted or not) in the locale's general form,
@@ -76,7 +76,7 @@ QString displayText(const Field &field, const QLocale &locale = QLocale());
 
 // The points of a profile file, one "name : altitude : distance" line each;
 // nothing when the file cannot be read.
-std::optional<QStringList> pointLines(FileStore &files, double number, const QLocale &locale = QLocale());
+std::optional<QStringList> pointLines(core::FileStore &files, double number, const QLocale &locale = QLocale());
 
 // The number a new profile gets: the last record's number + 1, or 2 for an
 // index without records. A last number that cannot be a profile number

@@ -1,4 +1,4 @@
-#include "Password.h"
+#include "library/Password.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -72,14 +72,14 @@ bool passwordMatches(const QString &candidate, const QString &stored)
     return constantTimeEqual(derive(candidate, salt.decoded, iterations), hash.decoded);
 }
 
-bool checkPassword(const common::Settings &settings, const QString &candidate)
+bool checkPassword(const core::Settings &settings, const QString &candidate)
 {
-    return passwordMatches(candidate, settings.text(common::Setting::MotDePasseHash));
+    return passwordMatches(candidate, settings.text(core::Setting::PasswordHash));
 }
 
-void storePassword(common::Settings &settings, const QString &password)
+void storePassword(core::Settings &settings, const QString &password)
 {
-    settings.setText(common::Setting::MotDePasseHash, hashPassword(password));
+    settings.setText(core::Setting::PasswordHash, hashPassword(password));
 }
 
 } // namespace library

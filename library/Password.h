@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +21,8 @@ QString hashPassword(const QString &password, int iterations = PasswordIteration
 // read accepts nothing. Comparisons take the same time whatever the bytes.
 bool passwordMatches(const QString &candidate, const QString &stored);
 
-bool checkPassword(const common::Settings &settings, const QString &candidate);
-void storePassword(common::Settings &settings, const QString &password);
+bool checkPassword(const core::Settings &settings, const QString &candidate);
+void storePassword(core::Settings &settings, const QString &password);
 
 // True when a and b are equal, looking at every byte whatever the differences.
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b);

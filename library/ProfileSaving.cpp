@@ -1,15 +1,15 @@
-#include "ProfileSaving.h"
+#include "library/ProfileSaving.h"
 
-#include "FileTransaction.h"
-#include "LibraryFiles.h"
-#include "Records.h"
-#include "TextValues.h"
+#include "library/FileTransaction.h"
+#include "library/LibraryFiles.h"
+#include "library/Records.h"
+#include "core/TextValues.h"
 
 namespace library {
 
 namespace {
 
-using common::MessageService;
+using core::MessageService;
 
 const QString LineFeed = QStringLiteral("\n");
 
@@ -25,7 +25,7 @@ void showFailure(MessageService &messages, const QString &error, bool restored)
 
 } // namespace
 
-QString askProfileName(common::MessageService &messages, const common::Clock &clock)
+QString askProfileName(core::MessageService &messages, const core::Clock &clock)
 {
     const QString answer =
         messages.input(MessageService::Input{QStringLiteral("Donnez un nom à cet itinéraire ! "),
@@ -36,7 +36,7 @@ QString askProfileName(common::MessageService &messages, const common::Clock &cl
     return answer + QStringLiteral(" -> ") + clock.now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-SaveResult saveProfile(FileStore &files, common::MessageService &messages, const QString &name,
+SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, const QString &name,
                        const QList<RoutePoint> &points, int gridRows, const QLocale &locale)
 {
     SaveResult result;
@@ -45,11 +45,11 @@ SaveResult saveProfile(FileStore &files, common::MessageService &messages, const
     double total = 0.0;
     for (const RoutePoint &point : points) {
         summary += LineFeed + point.name + QStringLiteral(" / ") +
-                   common::generalNumber(point.altitude, locale) + QStringLiteral(" / ") +
-                   common::generalNumber(point.distance, locale);
+                   core::generalNumber(point.altitude, locale) + QStringLiteral(" / ") +
+                   core::generalNumber(point.distance, locale);
         total += point.distance;
     }
-    summary += LineFeed + common::generalNumber(total, locale) + QStringLiteral(" kms");
+    summary += LineFeed + core::generalNumber(total, locale) + QStringLiteral(" kms");
 
     // The new number comes from the index; an index that is there but cannot be
     // read would give a number already in use, so nothing is saved then.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Clock.h"
-#include "FileStore.h"
-#include "MessageService.h"
+#include "core/Clock.h"
+#include "core/FileStore.h"
+#include "core/MessageService.h"
 
 #include <QList>
 #include <QLocale>
@@ -21,7 +21,7 @@ struct RoutePoint
 
 // Asks for the route's name; the stored name is the answer (empty when the box
 // was cancelled), " -> " and the date and time "dd/MM/yyyy hh:mm:ss".
-QString askProfileName(common::MessageService &messages, const common::Clock &clock);
+QString askProfileName(core::MessageService &messages, const core::Clock &clock);
 
 struct SaveResult
 {
@@ -41,7 +41,7 @@ struct SaveResult
 // writes the points file and appends the name record. When a step fails the
 // files are put back as they were and a French message names the file; no
 // success message is shown then.
-SaveResult saveProfile(FileStore &files, common::MessageService &messages, const QString &name,
+SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, const QString &name,
                        const QList<RoutePoint> &points, int gridRows, const QLocale &locale = QLocale());
 
 } // namespace library

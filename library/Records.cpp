@@ -1,6 +1,6 @@
-#include "Records.h"
+#include "library/Records.h"
 
-#include "TextValues.h"
+#include "core/TextValues.h"
 
 #include <QFile>
 
@@ -51,7 +51,7 @@ Field Field::numberField(double value)
 
 double Field::number() const
 {
-    return common::numericValue(text);
+    return core::numericValue(text);
 }
 
 QString plainNumber(double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -32,8 +32,8 @@ struct Field
 using Record = QList<Field>;
 
 // The files' character set, both ways (a character the set does not hold becomes "?").
-using common::fromWindows1252;
-using common::toWindows1252;
+using core::fromWindows1252;
+using core::toWindows1252;
 
 // Plain decimal with a full stop and no blanks: 7, 1600, 1.5, 0.25. A value that
 // has no such form (infinite, not a number) is written 0.

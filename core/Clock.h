@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace core {
+
+// Everything that reads the time goes through this, so tests can fix it.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+} // namespace core

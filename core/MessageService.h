@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace core {
+
+// Message boxes and input boxes with the exact button sets the windows use.
+class MessageService
+{
+public:
+    enum class Buttons { Ok, YesNoCancel, YesNo };
+    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon { None, Exclamation };
+
+    struct Box
+    {
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        QString title; // empty: the program's own name is shown
+        Icon icon = Icon::None;
+        std::optional<Answer> defaultButton;
+    };
+
+    struct Input
+    {
+        QString prompt;
+        QString title;
+        QString defaultAnswer;
+        std::optional<QPoint> positionTwips; // top-left corner on the screen
+        bool hideTyping = false;             // for passwords
+    };
+
+    virtual ~MessageService() = default;
+    virtual Answer message(const Box &box) = 0;
+    // A cancelled box answers the empty text.
+    virtual QString input(const Input &input) = 0;
+
+    Answer message(const QString &text) { return message(Box{text, Buttons::Ok, {}, Icon::None, {}}); }
+};
+
+} // namespace core

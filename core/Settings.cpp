@@ -1,0 +1,23 @@
+#include "core/Settings.h"
+
+namespace core {
+
+QString settingKey(Setting setting)
+{
+    switch (setting) {
+    case Setting::ContactEmail:
+        return QStringLiteral("contact/email");
+    case Setting::PasswordHint:
+        return QStringLiteral("bibliotheque/IndicePasse");
+    case Setting::PasswordHash:
+        return QStringLiteral("bibliotheque/MotDePasse");
+    }
+    return QString();
+}
+
+QString settingDefault(Setting)
+{
+    return QString();
+}
+
+} // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+namespace core {
+
+// The program's few settings, by key, each with its default.
+enum class Setting {
+    ContactEmail, // shown by the help and the free-software notice; no default
+    PasswordHint,  // default answer of the password box; empty by default
+    PasswordHash, // salted hash of the library password; empty means the default password
+};
+
+QString settingKey(Setting setting);
+QString settingDefault(Setting setting);
+
+class Settings
+{
+public:
+    virtual ~Settings() = default;
+    virtual QString text(Setting setting) const = 0;
+    virtual void setText(Setting setting, const QString &value) = 0;
+};
+
+} // namespace core

@@ -1,0 +1,161 @@
+#include "core/TextValues.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace core {
+
+double numericValue(QStringView text)
+{
+    // Keep only the characters that can make up the leading number, blanks dropped.
+    std::string digits;
+    digits.reserve(32);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+            ++i;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        digits.push_back(char(text[i].unicode()));
+        ++i;
+    }
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            digits.push_back(char(c.unicode()));
+            continue;
+        }
+        if (c == u'.' && !point) {
+            point = true;
+            digits.push_back('.');
+            continue;
+        }
+        break;
+    }
+    if (!anyDigit)
+        return 0.0;
+    // Optional exponent: E or e (D and d too, as old number forms wrote them).
+    if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+        qsizetype j = i + 1;
+        while (j < n && text[j] == u' ')
+            ++j;
+        std::string exponent;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+            exponent.push_back(char(text[j].unicode()));
+            ++j;
+        }
+        bool expDigit = false;
+        for (; j < n; ++j) {
+            const QChar c = text[j];
+            if (c == u' ')
+                continue;
+            if (c < u'0' || c > u'9')
+                break;
+            expDigit = true;
+            if (exponent.size() < 12)
+                exponent.push_back(char(c.unicode()));
+        }
+        if (expDigit) {
+            digits.push_back('e');
+            digits += exponent;
+        }
+    }
+    // strtod gives ±HUGE_VAL on overflow and a denormal or 0 on underflow.
+    const double value = std::strtod(digits.c_str(), nullptr);
+    return value;
+}
+
+std::optional<double> convertCell(const QString &text, const QLocale &locale)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+
+    // Fast path for the common form: sign, digits, one locale separator, digits.
+    const QString separator = locale.decimalPoint();
+    if (separator.size() == 1 && trimmed.size() < 64) {
+        char buffer[64];
+        int length = 0;
+        bool simple = true;
+        bool point = false;
+        bool digit = false;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const QChar c = trimmed[i];
+            if (c >= u'0' && c <= u'9') {
+                buffer[length++] = char(c.unicode());
+                digit = true;
+            } else if (c == separator[0] && !point) {
+                buffer[length++] = '.';
+                point = true;
+            } else if (i == 0 && c == u'-') {
+                buffer[length++] = '-';
+            } else {
+                simple = false;
+                break;
+            }
+        }
+        if (simple && digit) {
+            double value = 0.0;
+            const auto result = std::from_chars(buffer, buffer + length, value);
+            if (result.ec == std::errc() && result.ptr == buffer + length && std::isfinite(value))
+                return value;
+        }
+    }
+
+    // Other forms (grouping, exponent, a plus sign) as the locale reads them;
+    // words such as "inf" or "nan" are not numbers a user types.
+    for (QChar c : trimmed) {
+        if (c.isLetter() && c != u'e' && c != u'E')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = locale.toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString generalNumber(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'g', 15);
+}
+
+QString strForm(double value, const QLocale &locale)
+{
+    const QString text = generalNumber(value, locale);
+    return value >= 0 ? QLatin1Char(' ') + text : text;
+}
+
+double snap12(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+    double snapped = value;
+    std::from_chars(buffer, written.ptr, snapped);
+    return snapped;
+}
+
+double wholePart(double value)
+{
+    return std::floor(snap12(value));
+}
+
+} // namespace core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ProgramControl.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class Feuille1;
+}
+
+namespace gui {
+
+// The converter's only window: two amount boxes, each with its result label,
+// the emblem that shows the organisation's name, and "Fin".
+class ConverterWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConverterWindow(core::ProgramControl &program, QWidget *parent = nullptr);
+    ~ConverterWindow() override;
+
+    // Window load: at its place, shown, the francs box with the focus.
+    void load();
+
+    // The organisation's name over four indented lines, an empty line above and below.
+    static QString emblemCaption();
+
+protected:
+    // Only moves over the bare background reach here: the controls keep theirs.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void convertEuros();
+    void convertFrancs();
+    void showName();
+    void hideName();
+    void quit();
+
+    std::unique_ptr<Ui::Feuille1> ui;
+    core::ProgramControl &m_program;
+};
+
+} // namespace gui

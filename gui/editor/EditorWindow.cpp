@@ -1,0 +1,364 @@
+#include "gui/editor/EditorWindow.h"
+
+#include "gui/about/AboutDialog.h"
+#include "core/MessageService.h"
+#include "core/ProgramFolder.h"
+#include "core/Twips.h"
+#include "gui/widgets/WindowPlacement.h"
+#include "gui/ui/ui_frmeditor.h"
+#include "gui/editor/QtFileDialogs.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace gui {
+
+using namespace editor;
+
+namespace {
+
+// The text starts a quarter of the window's vertical scale unit (2893.18 twips) below the picture.
+constexpr int pictureGap = core::toPixels(0.25 * 2893.18);
+
+const QString newDocName = QStringLiteral("Sans_titre");
+
+} // namespace
+
+EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent), m_services(services), ui(new Ui::frmEditor),
+      m_ownDialogs(dialogs ? nullptr : std::make_unique<QtFileDialogs>(this)),
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_files(*this, *services.messages)
+{
+    ui->setupUi(this);
+    // The two separator lines ("-" in the menu design) carry no text: a
+    // separator with a text shows as a titled section.
+    ui->mnuFileItem_4->setSeparator(true);
+    ui->mnuFileArray_0->setSeparator(true);
+    m_recentItems.append(ui->mnuFileArray_0);
+    connectMenus();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::connectMenus()
+{
+    const QList<QAction *> fileItems = {ui->mnuFileItem_0, ui->mnuFileItem_1, ui->mnuFileItem_2,
+                                        ui->mnuFileItem_3, ui->mnuFileItem_4, ui->mnuFileItem_5};
+    for (int i = 0; i < fileItems.size(); ++i)
+        connect(fileItems[i], &QAction::triggered, this, [this, i] { fileCommand(i); });
+    connect(ui->mnuFileArray_0, &QAction::triggered, this, [this] { openRecent(0); });
+
+    connect(ui->mnuEdit, &QMenu::aboutToShow, this, &EditorWindow::updateEditItems);
+    const QList<QAction *> editItems = {ui->mnuEditItem_0, ui->mnuEditItem_1, ui->mnuEditItem_2};
+    for (int i = 0; i < editItems.size(); ++i)
+        connect(editItems[i], &QAction::triggered, this, [this, i] { editCommand(i); });
+
+    const QList<QAction *> backItems = {ui->mnuBackColorItem_0, ui->mnuBackColorItem_1,
+                                        ui->mnuBackColorItem_2};
+    for (int i = 0; i < backItems.size(); ++i)
+        connect(backItems[i], &QAction::triggered, this, [this, i] { backColor(i); });
+    // Element 2 of the text colours and element 1 of the blues open submenus.
+    const QList<QAction *> foreItems = {ui->mnuForeColorItem_0, ui->mnuForeColorItem_1};
+    for (int i = 0; i < foreItems.size(); ++i)
+        connect(foreItems[i], &QAction::triggered, this, [this, i] { foreColor(i); });
+    connect(ui->mnuBlueItem_0, &QAction::triggered, this, [this] { blueShade(0); });
+    const QList<QAction *> darkBlueItems = {ui->mnuDarkBlueItem_0, ui->mnuDarkBlueItem_1};
+    for (int i = 0; i < darkBlueItems.size(); ++i)
+        connect(darkBlueItems[i], &QAction::triggered, this, [this, i] { darkBlueShade(i); });
+
+    const QList<QAction *> sizeItems = {ui->mnuFontSizesItem_0, ui->mnuFontSizesItem_1};
+    for (int i = 0; i < sizeItems.size(); ++i)
+        connect(sizeItems[i], &QAction::triggered, this, [this, i] { fontSize(i); });
+
+    connect(ui->mnuAbout, &QAction::triggered, this, &EditorWindow::showAbout);
+}
+
+void EditorWindow::startUp()
+{
+    // Failing to enter it leaves the current folder; bare names then resolve there.
+    core::enterProgramFolder();
+    ui->txtEdit->move(0, 0);
+
+    gui::centreOnScreen(this, screen());
+
+    // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
+    const QImage picture = m_services.clipboard->image();
+    if (!picture.isNull()) {
+        ui->Image1->setPixmap(QPixmap::fromImage(picture));
+        ui->Image1->resize(picture.size());
+    }
+    ui->txtEdit->move(0, ui->Image1->height() + pictureGap);
+    fitTextArea();
+
+    m_files.loadDocument(m_services.values->editorFile);
+}
+
+FileDialogs::Request EditorWindow::fileRequest() const
+{
+    return {{QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Textes (*.txt)"),
+             QStringLiteral("Commandes (*.bat)")},
+            1};
+}
+
+void EditorWindow::fileCommand(int index)
+{
+    switch (index) {
+    case 0: // "&Nouveau"
+        ui->txtEdit->clear();
+        markTextUnchanged();
+        m_files.docName = newDocName;
+        m_files.form = {};
+        setCaption(CaptionPrefix + m_files.docName);
+        break;
+    case 1: { // "&Ouvrir..."; a cancelled dialog ends the command
+        const std::optional<QString> name = m_dialogs->openFileName(fileRequest());
+        if (!name)
+            return;
+        m_files.docName = *name;
+        m_files.loadDocument(m_files.docName);
+        break;
+    }
+    case 2: // "&Enregistrer sous..."
+        saveAs();
+        break;
+    case 3: // "&Fermer"
+        // A text that could not be written stays in the box; No to the overwrite question closes it.
+        if (m_files.saveDocument(m_files.docName) == EditorFiles::SaveResult::Failed)
+            return;
+        ui->txtEdit->clear();
+        markTextUnchanged();
+        m_files.form = {};
+        setCaption(UntitledCaption);
+        setCloseEnabled(false);
+        break;
+    case 5: // "&Quitter"
+        if (mayEnd())
+            m_services.program->endProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<EditorFiles::SaveResult> EditorWindow::saveAs()
+{
+    const std::optional<QString> name = m_dialogs->saveFileName(fileRequest());
+    if (!name)
+        return std::nullopt;
+    m_files.docName = *name;
+    const EditorFiles::SaveResult result = m_files.saveDocument(m_files.docName);
+    if (result == EditorFiles::SaveResult::Written)
+        markTextUnchanged();
+    return result;
+}
+
+bool EditorWindow::mayEnd()
+{
+    using core::MessageService;
+    if (!ui->txtEdit->document()->isModified())
+        return true;
+    const MessageService::Answer answer = m_services.messages->message(
+        {QStringLiteral("Le texte a été modifié. Voulez-vous l'enregistrer ?"),
+         MessageService::Buttons::YesNoCancel, QStringLiteral("Editeur de texte"), MessageService::Icon::None,
+         MessageService::Answer::Yes});
+    switch (answer) {
+    case MessageService::Answer::Yes: {
+        // A cancelled dialog, a refused overwrite or a failed write: the text would be lost.
+        const std::optional<EditorFiles::SaveResult> saved = saveAs();
+        return saved == EditorFiles::SaveResult::Written;
+    }
+    case MessageService::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CloseOutcome EditorWindow::closing(int unloadMode)
+{
+    return endOnClose(unloadMode, *m_services.program, [this] { return mayEnd(); });
+}
+
+void EditorWindow::markTextUnchanged()
+{
+    ui->txtEdit->document()->setModified(false);
+}
+
+void EditorWindow::editCommand(int index)
+{
+    QTextCursor cursor = ui->txtEdit->textCursor();
+    // The text box marks line ends in a selection as paragraph separators.
+    QString selected = cursor.selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    switch (index) {
+    case 0: // "&Couper"
+        m_services.clipboard->clear();
+        m_services.clipboard->setText(selected);
+        cursor.removeSelectedText();
+        ui->txtEdit->setTextCursor(cursor);
+        break;
+    case 1: // "Cop&ier"
+        m_services.clipboard->clear();
+        m_services.clipboard->setText(selected);
+        break;
+    case 2: // "C&oller"
+        ui->txtEdit->insertPlainText(m_services.clipboard->text());
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorWindow::updateEditItems()
+{
+    const bool selection = ui->txtEdit->textCursor().hasSelection();
+    ui->mnuEditItem_0->setEnabled(selection);
+    ui->mnuEditItem_1->setEnabled(selection);
+    ui->mnuEditItem_2->setEnabled(true);
+}
+
+void EditorWindow::backColor(int index)
+{
+    static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    if (index < 0 || index > 2)
+        return;
+    QPalette palette = ui->txtEdit->palette();
+    palette.setColor(QPalette::Base, colours[index]);
+    ui->txtEdit->setPalette(palette);
+}
+
+void EditorWindow::foreColor(int index)
+{
+    if (index == 0)
+        setTextColour(QColor(255, 0, 0));
+    else if (index == 1)
+        setTextColour(QColor(0, 255, 0));
+}
+
+void EditorWindow::blueShade(int index)
+{
+    if (index == 0)
+        setTextColour(QColor(0, 150, 255));
+}
+
+void EditorWindow::darkBlueShade(int index)
+{
+    if (index == 0)
+        setTextColour(QColor(0, 50, 175));
+    else if (index == 1)
+        setTextColour(QColor(0, 0, 255));
+}
+
+void EditorWindow::setTextColour(const QColor &colour)
+{
+    QPalette palette = ui->txtEdit->palette();
+    palette.setColor(QPalette::Text, colour);
+    ui->txtEdit->setPalette(palette);
+}
+
+void EditorWindow::fontSize(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    QFont font = ui->txtEdit->font();
+    font.setPointSize(index == 0 ? 8 : 12);
+    ui->txtEdit->setFont(font);
+    ui->mnuFontSizesItem_0->setChecked(index == 0);
+    ui->mnuFontSizesItem_1->setChecked(index == 1);
+}
+
+void EditorWindow::openRecent(int index)
+{
+    if (index <= 0 || index >= m_recentItems.size())
+        return;
+    m_files.loadDocument(m_recentItems[index]->data().toString());
+}
+
+void EditorWindow::showAbout()
+{
+    gui::AboutDialog about(this);
+    about.setClosingCheck([this](int unloadMode) { return closing(unloadMode) != CloseOutcome::Kept; });
+    about.setCredits(gui::aboutCredits(m_services.values->lineFeed));
+    about.exec();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitTextArea();
+}
+
+void EditorWindow::fitTextArea()
+{
+    // The text area keeps its top below the picture and fills the rest of the
+    // window, so its lower edge and scroll bar stay in sight.
+    const QSize inner = ui->centralwidget->size();
+    ui->txtEdit->resize(inner.width(), std::max(0, inner.height() - ui->txtEdit->y()));
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (closing(event->spontaneous() ? CloseFromWindowMenu : CloseByProgram) == CloseOutcome::Kept) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+QString EditorWindow::caption() const
+{
+    return windowTitle();
+}
+
+void EditorWindow::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+QString EditorWindow::text() const
+{
+    return ui->txtEdit->toPlainText();
+}
+
+void EditorWindow::setText(const QString &text)
+{
+    // A text just read from its file has nothing to lose.
+    ui->txtEdit->setPlainText(text);
+    markTextUnchanged();
+}
+
+void EditorWindow::setCloseEnabled(bool enabled)
+{
+    ui->mnuFileItem_3->setEnabled(enabled);
+}
+
+void EditorWindow::showRecentSeparator()
+{
+    ui->mnuFileArray_0->setVisible(true);
+}
+
+QString EditorWindow::recentCaption(int index) const
+{
+    // Element 0, the separator, names no file.
+    if (index <= 0 || index >= m_recentItems.size())
+        return QString();
+    return m_recentItems[index]->data().toString();
+}
+
+void EditorWindow::addRecentItem(int index, const QString &caption)
+{
+    Q_ASSERT(index == m_recentItems.size());
+    auto *item = new QAction(this);
+    item->setObjectName(QStringLiteral("mnuFileArray_%1").arg(index));
+    // A file name is shown as it is, ampersands included.
+    item->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    item->setData(caption);
+    connect(item, &QAction::triggered, this, [this, index] { openRecent(index); });
+    ui->mnuFile->addAction(item);
+    m_recentItems.append(item);
+}
+
+} // namespace gui

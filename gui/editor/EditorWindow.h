@@ -1,0 +1,86 @@
+#pragma once
+
+#include "editor/EditorFiles.h"
+#include "editor/FileDialogs.h"
+#include "core/Services.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QColor;
+
+namespace Ui {
+class frmEditor;
+}
+
+namespace gui {
+
+// The plain-text editor: the route picture from the clipboard above a text
+// box, with file, edit, colour and font-size menus. Menu items keep their
+// control names with the array index appended: "mnuFileItem_3", "mnuFileArray_1".
+class EditorWindow : public QMainWindow, private editor::DocumentView
+{
+    Q_OBJECT
+
+public:
+    // Without file dialogs of its own the window uses Qt's.
+    explicit EditorWindow(const core::Services &services, editor::FileDialogs *dialogs = nullptr,
+                       QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    // Window load: program folder, centring, clipboard picture, editorFile.
+    void startUp();
+
+    editor::EditorFiles &files() { return m_files; }
+
+    // Menu commands, by the element index of their array.
+    void fileCommand(int index);
+    void editCommand(int index);
+    void updateEditItems();
+    void backColor(int index);
+    void foreColor(int index);
+    void blueShade(int index);
+    void darkBlueShade(int index);
+    void fontSize(int index);
+    void openRecent(int index);
+    void showAbout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // editor::DocumentView
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+    QString text() const override;
+    void setText(const QString &text) override;
+    void setCloseEnabled(bool enabled) override;
+    void showRecentSeparator() override;
+    QString recentCaption(int index) const override;
+    void addRecentItem(int index, const QString &caption) override;
+
+    // "&Enregistrer sous...": empty when the dialog was cancelled.
+    std::optional<editor::EditorFiles::SaveResult> saveAs();
+    // Before the program ends: a changed text is offered for saving. False keeps the program.
+    bool mayEnd();
+    editor::CloseOutcome closing(int unloadMode);
+    void markTextUnchanged();
+
+    void connectMenus();
+    void fitTextArea();
+    void setTextColour(const QColor &colour);
+    editor::FileDialogs::Request fileRequest() const;
+
+    core::Services m_services;
+    std::unique_ptr<Ui::frmEditor> ui;
+    std::unique_ptr<editor::FileDialogs> m_ownDialogs;
+    editor::FileDialogs *m_dialogs;
+    editor::EditorFiles m_files;
+    QList<QAction *> m_recentItems; // mnuFileArray, element 0 the separator
+};
+
+} // namespace gui

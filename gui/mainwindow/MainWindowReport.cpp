@@ -1,0 +1,57 @@
+// The text report of the route on screen.
+#include "gui/mainwindow/MainWindow.h"
+
+#include "gui/editor/EditorWindow.h"
+#include "route/TextReport.h"
+
+#include "gui/ui/ui_profil2.h"
+
+namespace gui {
+
+using namespace route;
+
+void MainWindow::connectReport()
+{
+    connect(ui->Commande8, &QPushButton::clicked, this, &MainWindow::writeReport);
+}
+
+void MainWindow::writeReport()
+{
+    const QList<QListWidgetItem *> chosen = ui->Liste4->selectedItems();
+    const QString nameLine = chosen.isEmpty() ? QString() : chosen.first()->text();
+    QStringList statistics;
+    for (int row = 0; row < ui->Liste1->count(); ++row)
+        statistics << ui->Liste1->item(row)->text();
+
+    core::ProgramValues &values = *m_services.values;
+    // One reading of the clock, so that the name and the first line agree.
+    const QDateTime now = m_services.clock->now();
+    values.currentFile = reportFileName(now);
+    if (!appendReport(values.currentFile, reportLines(now, nameLine, statistics))) {
+        // The editor is not opened on a report that is not there.
+        m_services.messages->message({reportErrorMessage(values.currentFile),
+                                      core::MessageService::Buttons::Ok,
+                                      {},
+                                      core::MessageService::Icon::Exclamation,
+                                      {}});
+        return;
+    }
+
+    m_services.clipboard->clear();
+    m_services.clipboard->setImage(ui->Image2->picture());
+
+    values.editorFile = values.currentFile;
+    // Loaded once: a later report only brings the editor to the front, with the text it has.
+    if (!m_editor) {
+        auto window = std::make_unique<gui::EditorWindow>(m_services);
+        window->startUp();
+        m_editor = std::move(window);
+    }
+    m_editor->show();
+    m_editor->raise();
+    m_editor->activateWindow();
+
+    m_services.program->beep();
+}
+
+} // namespace gui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Services.h"
+#include "gui/services/QSettingsStore.h"
+#include "gui/services/QtMessageService.h"
+#include "gui/services/QtProgramControl.h"
+#include "gui/services/SystemClipboard.h"
+#include "gui/services/SystemClock.h"
+
+#include <memory>
+
+namespace gui {
+
+class MainWindow;
+
+// Owns the program-wide values and the real services, and the main window
+// that receives them.
+class TraceliaApplication
+{
+public:
+    TraceliaApplication();
+    ~TraceliaApplication();
+
+    // Shows the main window and runs its start-up; the caller then runs the event loop.
+    void startUp();
+
+private:
+    core::ProgramValues m_values;
+    gui::QtMessageService m_messages;
+    gui::SystemClock m_clock;
+    gui::SystemClipboard m_clipboard;
+    gui::QSettingsStore m_settings;
+    gui::QtProgramControl m_program;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace gui

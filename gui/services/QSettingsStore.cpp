@@ -1,0 +1,31 @@
+#include "gui/services/QSettingsStore.h"
+
+#include <QSettings>
+
+namespace gui {
+
+QSettingsStore::QSettingsStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("tracelia"), QStringLiteral("tracelia")))
+{
+}
+
+QSettingsStore::QSettingsStore(const QString &iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+QSettingsStore::~QSettingsStore() = default;
+
+QString QSettingsStore::text(core::Setting setting) const
+{
+    return m_settings->value(core::settingKey(setting), core::settingDefault(setting)).toString();
+}
+
+void QSettingsStore::setText(core::Setting setting, const QString &value)
+{
+    m_settings->setValue(core::settingKey(setting), value);
+    m_settings->sync();
+}
+
+} // namespace gui

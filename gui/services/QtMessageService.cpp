@@ -1,0 +1,154 @@
+#include "gui/services/QtMessageService.h"
+
+#include "gui/services/DialogWindow.h"
+#include "core/Twips.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+
+#include <algorithm>
+
+
+namespace gui {
+
+using core::MessageService;
+
+namespace {
+
+QString titleOrProgramName(const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QMessageBox::StandardButton standardButton(MessageService::Answer answer)
+{
+    switch (answer) {
+    case MessageService::Answer::Ok:
+        return QMessageBox::Ok;
+    case MessageService::Answer::Yes:
+        return QMessageBox::Yes;
+    case MessageService::Answer::No:
+        return QMessageBox::No;
+    case MessageService::Answer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// The window the box belongs to: the given one, else the window the user is working in,
+// else the program's first visible main window.
+QWidget *ownerWindow(QWidget *parent)
+{
+    if (parent)
+        return parent->window();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    // Windows in the order they were created, so the main window comes first.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        for (QWidget *widget : widgets) {
+            if (widget->windowHandle() == window && widget->isVisible() &&
+                widget->windowType() == Qt::Window)
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Wide enough for the whole title as a window manager draws it: a bold title font, plus its
+// icon, buttons and frame, never wider than the screen.
+int widthForTitle(const QWidget &dialog)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int decorations = 4 * (metrics.height() + 8) + 16;
+    int width = metrics.horizontalAdvance(dialog.windowTitle()) + decorations;
+    if (const QScreen *screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width() - 2 * metrics.height());
+    return width;
+}
+
+// Message boxes size themselves from their layout when shown, so the width goes in as a spacer.
+void reserveTitleWidth(QDialog &dialog)
+{
+    QLayout *layout = dialog.layout();
+    if (!layout)
+        return;
+    auto *spacer = new QSpacerItem(widthForTitle(dialog), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
+}
+
+} // namespace
+
+MessageService::Answer QtMessageService::message(const Box &box)
+{
+    QMessageBox dialog(ownerWindow(m_parent));
+    makeDialogOfWindow(dialog);
+    dialog.setWindowTitle(titleOrProgramName(box.title));
+    dialog.setText(box.text);
+    dialog.setIcon(box.icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    switch (box.buttons) {
+    case Buttons::Ok:
+        dialog.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNoCancel:
+        dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    // The first button is the default unless the caller names another.
+    const Answer first = box.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    dialog.setDefaultButton(standardButton(box.defaultButton.value_or(first)));
+    if (box.buttons == Buttons::YesNo)
+        dialog.setEscapeButton(QMessageBox::No);
+    reserveTitleWidth(dialog);
+    switch (dialog.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return box.buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
+    }
+}
+
+QString QtMessageService::input(const Input &input)
+{
+    QInputDialog dialog(ownerWindow(m_parent));
+    makeDialogOfWindow(dialog);
+    dialog.setWindowTitle(titleOrProgramName(input.title));
+    dialog.setLabelText(input.prompt);
+    dialog.setTextValue(input.defaultAnswer);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (input.hideTyping)
+        dialog.setTextEchoMode(QLineEdit::Password);
+    reserveTitleWidth(dialog);
+    if (input.positionTwips) {
+        dialog.adjustSize();
+        dialog.move(core::toPixels(input.positionTwips->x()), core::toPixels(input.positionTwips->y()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+} // namespace gui

@@ -1,0 +1,18 @@
+#include "gui/services/QtProgramControl.h"
+
+#include <QApplication>
+
+namespace gui {
+
+void QtProgramControl::endProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+void QtProgramControl::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace gui

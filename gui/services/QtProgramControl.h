@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/ProgramControl.h"
+
+namespace gui {
+
+class QtProgramControl : public core::ProgramControl
+{
+public:
+    void endProgram() override;
+    void beep() override;
+};
+
+} // namespace gui

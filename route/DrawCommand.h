@@ -1,0 +1,65 @@
+#pragma once
+
+#include "route/RouteState.h"
+#include "core/ProgramValues.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace route {
+
+// What the draw command reads from the window, taken in one place.
+struct DrawInputs
+{
+    // Rows 1 to pointCount of the grid: name, altitude and distance texts.
+    // A row the grid does not have is missing, and its cells cannot be read.
+    struct Row
+    {
+        QString name;
+        QString altitude;
+        QString distance;
+    };
+    QList<std::optional<Row>> rows;
+
+    QString horizontalScale, verticalScale, lowAltitude, highAltitude; // scale boxes
+    QString departureHours, departureMinutes;                 // departure hours and minutes
+    QString gentleSpeed, mediumSpeed, steepSpeed;         // speeds V1, V2, V3
+    QString pauseMinutes;                        // pause length, minutes
+    QString pausePoint;                        // pause point
+    bool metres = false;                    // Coche12
+    bool customScale = false;      // Coche5
+    int option = 5;                         // Option1 to Option5
+};
+
+// What the draw command writes back to the window.
+struct DrawOutputs
+{
+    QStringList itinerary;
+    QStringList summary;
+    // New texts of the scale boxes; unset where a box keeps what it holds.
+    std::optional<QString> horizontalScale, verticalScale, lowAltitude, highAltitude;
+    bool showScaleBoxes = false; // Texte1 to Texte3 made visible
+    QString scaleCaption;
+    double routeLength = 0.0; // cumulativeDistance: the route's length in km
+    double reduction = 1.0;
+    int pointsRead = 0; // points read from the grid (at most MaxPoints)
+};
+
+// The time t in hours as whole hours and cut minutes ("00").
+struct HoursMinutes
+{
+    double hours = 0.0;
+    QString minutes;
+};
+std::optional<HoursMinutes> hoursAndMinutes(double t);
+
+// The computation stages of the draw command: the point loop with the two
+// lists, then the scales and the altitude range. A step that cannot be
+// evaluated is skipped and the values it would have set keep their previous
+// values, in state and values as well.
+DrawOutputs computeItinerary(const DrawInputs &inputs, RouteState &state, core::ProgramValues &values);
+
+} // namespace route

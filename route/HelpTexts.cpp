@@ -1,0 +1,43 @@
+#include "route/HelpTexts.h"
+
+#include <QStringList>
+
+namespace route {
+
+QString helpText(const QString &contact, const QString &lineFeed)
+{
+    const QStringList lines = {
+        QStringLiteral(" Bienvenue !"),
+        QString(),
+        QStringLiteral(" 1) Commande NEW :  Rentrez le nombre de points."),
+        QStringLiteral(" 2) Rentrez dans la grille les noms et les valeurs altitude et distance."),
+        QStringLiteral(" 3) Cliquez sur le bouton Traçé "),
+        QStringLiteral(" 4) Cliquer sur Copier pour copier l'image dans le Presse-Papier."),
+        QStringLiteral(" Les coches noms, % et points affichent ou non les valeurs."),
+        QString(),
+        QStringLiteral(" 5) Cliquez ensuite sur Enregistrer, pour sauvegarder votre itinéraire"),
+        QString(),
+        QStringLiteral(" Pour connaître le mot de passe des commandes Supprimer et Renommer,"),
+        QStringLiteral(" ou, pour me signaler une erreur:"),
+        QStringLiteral(" Envoyez-moi un e-mail à ") + contact,
+        QString(),
+        QString(),
+        QStringLiteral(" Bonne utilisation ! Orvel 04/01/2001"),
+    };
+    return lines.join(lineFeed);
+}
+
+QString licenceNotice(const QString &contact, const QString &lineFeed)
+{
+    const QStringList lines = {
+        QStringLiteral(" Ce programme est un logiciel libre."),
+        QStringLiteral(" Vous pouvez l'utiliser, le copier, le modifier et le redistribuer librement,"),
+        QStringLiteral(" à condition de conserver cette notice."),
+        QStringLiteral(" Il est fourni tel quel, sans aucune garantie."),
+        QString(),
+        QStringLiteral(" Contact : ") + contact,
+    };
+    return lines.join(lineFeed);
+}
+
+} // namespace route

@@ -1,0 +1,267 @@
+#include "tests/support/MainWindowFixture.h"
+
+#include "gui/widgets/GridControl.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace core;
+using namespace gui;
+using namespace route;
+using namespace gui;
+using Answer = core::MessageService::Answer;
+
+// The main window's library access (listing, picking, saving, refresh and the
+// two buttons that open the library window), offscreen in a temporary folder.
+class TestLibrary : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+    QListWidget *list(const char *name) const { return control<QListWidget>(name); }
+    GridControl *grid() const { return control<GridControl>("Grille1"); }
+
+    static void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Profiles 2, 3 and 4 with 2, 3 and 1 points.
+    static void writeLibrary()
+    {
+        writeFile("totprf", "2,3\r\n3,4\r\n4,2\r\n");
+        writeFile("nomprofi", "2,\"Deux\"\r\n3,\"Trois\"\r\n4,\"Quatre\"\r\n");
+        writeFile("profil2", "\"A\",1000,0\r\n\"B\",1500,2.5\r\n");
+        writeFile("profil3", "\"C\",800,0\r\n\"D\",900,1\r\n\"E\",700,1.25\r\n");
+        writeFile("profil4", "\"F\",2000,0\r\n");
+    }
+
+    QStringList lines(const char *name) const
+    {
+        QStringList result;
+        for (int i = 0; i < list(name)->count(); ++i)
+            result.append(list(name)->item(i)->text());
+        return result;
+    }
+    QStringList gridRow(int row) const
+    {
+        return {grid()->cellText(row, 0), grid()->cellText(row, 1), grid()->cellText(row, 2),
+                grid()->cellText(row, 3)};
+    }
+    void click(QListWidget *target, int row)
+    {
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {},
+                          target->visualItemRect(target->item(row)).center());
+    }
+    QString fileLabel() const { return control<QLabel>("Etiquette20")->text(); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        prepareServices();
+        enterTemporaryFolder();
+        m_values.libraryChanged = 0;
+        m_values.libraryMode = 0;
+        openWindow();
+    }
+    void cleanup()
+    {
+        closeWindow();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void emptyLibraryKeepsTheSample()
+    {
+        m_window->startUp();
+        QVERIFY(lines("Liste3").isEmpty());
+        QVERIFY(lines("Liste4").isEmpty());
+        QVERIFY(list("Liste4")->isVisible());
+        QCOMPARE(grid()->rowCount(), 7);
+    }
+
+    void listingPicksTheLast()
+    {
+        writeLibrary();
+        m_window->startUp();
+        QCOMPARE(lines("Liste3"), (QStringList{"02 : 03", "03 : 04", "04 : 02"}));
+        QCOMPARE(lines("Liste4"), (QStringList{"02 : Deux", "03 : Trois", "04 : Quatre"}));
+        QCOMPARE(list("Liste3")->currentRow(), 2);
+        QCOMPARE(list("Liste4")->currentRow(), 2);
+        QCOMPARE(fileLabel(), QStringLiteral("profil4"));
+        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(gridRow(1), (QStringList{"1", "F", "2000", "0"}));
+        QCOMPARE(m_window->state().pointCount, 1);
+        QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
+    }
+
+    void clickInTheNameList()
+    {
+        writeLibrary();
+        m_window->startUp();
+        click(list("Liste4"), 1);
+        QCOMPARE(list("Liste3")->currentRow(), 1);
+        QCOMPARE(list("Liste4")->currentRow(), 1);
+        QCOMPARE(fileLabel(), QStringLiteral("profil3"));
+        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(gridRow(3), (QStringList{"3", "E", "700", "1,25"}));
+        QCOMPARE(m_window->state().pointCount, 3);
+    }
+
+    // A click picks the line, also the line already selected (cells edited since
+    // are replaced), and picks it once; so does a key that moves the selection.
+    // Each picking loads one profile into the grid: its rows come in once.
+    void clickOrKeyPicksOnce_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("index list, selected line") << "Liste3" << "click" << 2 << "profil4" << "F";
+        QTest::newRow("name list, selected line") << "Liste4" << "click" << 2 << "profil4" << "F";
+        QTest::newRow("index list, other line") << "Liste3" << "click" << 0 << "profil2" << "A";
+        QTest::newRow("name list, other line") << "Liste4" << "click" << 1 << "profil3" << "C";
+        QTest::newRow("index list, double click") << "Liste3" << "double" << 2 << "profil4" << "F";
+        QTest::newRow("name list, double click other") << "Liste4" << "double" << 0 << "profil2" << "A";
+        QTest::newRow("index list, key up") << "Liste3" << "key" << 1 << "profil3" << "C";
+        QTest::newRow("name list, key up") << "Liste4" << "key" << 1 << "profil3" << "C";
+    }
+    void clickOrKeyPicksOnce()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, how);
+        QFETCH(int, line);
+        writeLibrary();
+        m_window->startUp();
+        grid()->setCellText(1, 1, "édité");
+        QSignalSpy loads(grid()->model(), &QAbstractItemModel::rowsInserted);
+        QListWidget *target = this->list(qPrintable(list));
+        const QPoint at = target->visualItemRect(target->item(line)).center();
+        if (how == "click")
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, at);
+        else if (how == "double") {
+            // As the windowing system sends it: the second press comes with a double-click event.
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mousePress(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(target->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, at);
+        }
+        else
+            QTest::keyClick(target, Qt::Key_Up);
+
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(this->list("Liste3")->currentRow(), line);
+        QCOMPARE(this->list("Liste4")->currentRow(), line);
+        QTEST(fileLabel(), "file");
+        QTEST(grid()->cellText(1, 1), "firstName");
+    }
+
+    void missingAndShortProfileFiles()
+    {
+        writeLibrary();
+        QFile::remove("profil3");
+        writeFile("profil2", "\"A\",1000,0\r\n");
+        m_window->startUp();
+
+        click(list("Liste3"), 1);
+        QCOMPARE(fileLabel(), QStringLiteral("profil3"));
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(list("Liste1")->count(), 0);
+        QCOMPARE(list("Liste2")->count(), 0);
+
+        click(list("Liste3"), 0);
+        QCOMPARE(grid()->rowCount(), 3);
+        QCOMPARE(gridRow(1), (QStringList{"1", "A", "1000", "0"}));
+        QCOMPARE(gridRow(2), (QStringList{"", "", "", ""}));
+    }
+
+    void saveThenReload()
+    {
+        writeLibrary();
+        m_window->startUp();
+        m_messages.boxes.clear();
+        m_messages.queueInput("Col");
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.boxes.size(), 2);
+        QCOMPARE(
+            m_messages.boxes[0].title,
+            QStringLiteral("Voulez-vous enregistrer cet itinéraire : Col -> 04/01/2001 14:30:05 ? 2rangées"));
+        QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n3,4\r\n4,2\r\n5,2\r\n"));
+        QCOMPARE(readFile("profil5"), QByteArray("\"F\",2000,0\r\n"));
+        QCOMPARE(lines("Liste4").last(), QStringLiteral("05 : Col -> 04/01/2001 14:30:05"));
+        QCOMPARE(fileLabel(), QStringLiteral("profil5"));
+        QVERIFY(list("Liste3")->isVisible());
+    }
+
+    void declinedSaveHidesTheLists()
+    {
+        writeLibrary();
+        m_window->startUp();
+        m_messages.queueInput("Col");
+        m_messages.queueAnswer(Answer::No);
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QVERIFY(!QFile::exists("profil5"));
+        QVERIFY(list("Liste3")->isHidden());
+        QVERIFY(list("Liste4")->isHidden());
+        QCOMPARE(list("Liste3")->count(), 0);
+        QCOMPARE(m_messages.boxes.last().text, QStringLiteral(" Enregistrement du fichier profil5 annulé !"));
+
+        QTest::mouseClick(control<QPushButton>("Commande5"), Qt::LeftButton);
+        QVERIFY(list("Liste3")->isVisible());
+        QCOMPARE(list("Liste3")->count(), 3);
+    }
+
+    void refreshAfterAChange()
+    {
+        writeLibrary();
+        m_window->startUp();
+        writeFile("totprf", "2,3\r\n");
+        writeFile("nomprofi", "2,\"Deux\"\r\n");
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m_window.get(), &activation);
+        QCOMPARE(list("Liste3")->count(), 3); // nothing changed as far as the window knows
+
+        m_values.libraryChanged = 1;
+        QCoreApplication::sendEvent(m_window.get(), &activation);
+        QCOMPARE(lines("Liste3"), QStringList{"02 : 03"});
+        QCOMPARE(m_values.libraryChanged, 0);
+        QCOMPARE(fileLabel(), QStringLiteral("profil2"));
+    }
+
+    void libraryButtonsOpenTheLibraryWindow()
+    {
+        writeLibrary();
+        m_window->startUp();
+        m_messages.queueInput("tobrel");
+        QTest::mouseClick(control<QPushButton>("Commande12"), Qt::LeftButton);
+        QCOMPARE(m_values.libraryMode, 1);
+        QWidget *library = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("Prf6"))
+                library = top;
+        }
+        QVERIFY(library);
+        QVERIFY(library->isVisible());
+        QVERIFY(!library->findChild<QListWidget *>("Liste1")->isEnabled());
+        QVERIFY(library->findChild<QListWidget *>("Liste2")->isEnabled());
+
+        QTest::mouseClick(control<QPushButton>("Commande11"), Qt::LeftButton);
+        QVERIFY(library->findChild<QListWidget *>("Liste1")->isEnabled());
+        QVERIFY(!library->findChild<QListWidget *>("Liste2")->isEnabled());
+        QCOMPARE(m_values.libraryMode, 1);
+    }
+};
+
+QTEST_MAIN(TestLibrary)
+#include "tst_library.moc"

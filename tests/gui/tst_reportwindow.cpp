@@ -1,0 +1,153 @@
+#include "tests/support/MainWindowFixture.h"
+
+#include "gui/widgets/PictureBox.h"
+#include "core/ProgramFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace core;
+using namespace gui;
+using namespace route;
+using namespace gui;
+using namespace Qt::StringLiterals;
+
+// "Enregistrer texte" on the real main window, offscreen with scripted services.
+class TestReportWindow : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+    static QMainWindow *editorWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"frmEditor"_s)
+                return qobject_cast<QMainWindow *>(window);
+        }
+        return nullptr;
+    }
+
+    static QByteArray contents(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // The drawn sample route, with known statistics lines and a chosen name line.
+    void drawAndList(const QString &nameLine)
+    {
+        m_window->startUp();
+        m_window->drawProfile();
+        auto *statistics = control<QListWidget>("Liste1");
+        statistics->clear();
+        statistics->addItems({u"Distance : 20 km"_s, u"Arrivée : 15 h 10"_s});
+        auto *names = control<QListWidget>("Liste4");
+        names->clearSelection();
+        if (!nameLine.isEmpty()) {
+            names->clear();
+            names->addItems({u"02 : Autre"_s, nameLine});
+            names->setCurrentRow(1);
+        }
+        m_messages.boxes.clear();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        // The program's own folder, as at start-up; the editor makes it current too.
+        QDir(core::programFolder()).removeRecursively();
+        QVERIFY(core::enterProgramFolder());
+        prepareServices();
+        m_values.currentFile.clear();
+        m_values.editorFile.clear();
+        m_clock.set(QDateTime(QDate(2001, 3, 5), QTime(14, 30, 5)));
+        openWindow();
+    }
+    void cleanup()
+    {
+        closeWindow();
+        QVERIFY(!editorWindow());
+        QDir(core::programFolder()).removeRecursively();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void exportWritesCopiesAndOpensTheEditor()
+    {
+        drawAndList(u"03 : Tour du lac"_s);
+        QTest::mouseClick(control<QPushButton>("Commande8"), Qt::LeftButton);
+
+        QCOMPARE(contents(u"it305.txt"_s), QByteArray("\"Le : 5 / 3 / 2001 \xE0 14 / 30 / 5\"\r\n"
+                                                      "\"03 : Tour du lac\"\r\n"
+                                                      "\"Distance : 20 km\"\r\n"
+                                                      "\"Arriv\xE9"
+                                                      "e : 15 h 10\"\r\n"));
+        QCOMPARE(m_values.currentFile, u"it305.txt"_s);
+        QCOMPARE(m_values.editorFile, u"it305.txt"_s);
+
+        // The white-background drawing is on the clipboard.
+        const QImage picture = m_clipboard.image();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture, control<PictureBox>("Image2")->picture());
+        QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::white));
+        QVERIFY(picture.convertToFormat(QImage::Format_RGB32) != [&] {
+            QImage blank(picture.size(), QImage::Format_RGB32);
+            blank.fill(Qt::white);
+            return blank;
+        }());
+
+        QMainWindow *editor = editorWindow();
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->windowTitle(), u"Editeur de texte: it305.txt"_s);
+        QCOMPARE(editor->findChild<QLabel *>(u"Image1"_s)->size(), picture.size());
+        QVERIFY(editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)
+                    ->toPlainText()
+                    .startsWith(u"\"Le : 5 / 3 / 2001 à"_s));
+        QCOMPARE(m_program.beepCount, 1);
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+
+    void laterExportOnlyBringsTheEditorBack()
+    {
+        drawAndList(QString());
+        m_window->writeReport();
+        QMainWindow *editor = editorWindow();
+        QVERIFY(editor);
+        editor->hide();
+
+        m_clock.set(QDateTime(QDate(2001, 3, 5), QTime(14, 5, 7)));
+        m_window->writeReport();
+        QVERIFY(contents(u"it57.txt"_s)
+                    .startsWith("\"Le : 5 / 3 / 2001 \xE0 14 / 5 / 7\"\r\n\"\"\r\n\"Distance"));
+        QCOMPARE(m_values.editorFile, u"it57.txt"_s);
+        QCOMPARE(editorWindow(), editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->windowTitle(), u"Editeur de texte: it305.txt"_s);
+        QCOMPARE(m_program.beepCount, 2);
+    }
+
+    void unwritableReportOpensNothing()
+    {
+        drawAndList(QString());
+        QVERIFY(QDir().mkdir(u"it305.txt"_s));
+        m_window->writeReport();
+        QCOMPARE(m_messages.boxes.size(), 1);
+        const core::MessageService::Box &box = m_messages.boxes.first();
+        QVERIFY(box.text.contains(u"it305.txt"_s));
+        QCOMPARE(box.icon, core::MessageService::Icon::Exclamation);
+        QVERIFY(!editorWindow());
+        QVERIFY(m_values.editorFile.isEmpty());
+        QVERIFY(m_clipboard.image().isNull());
+        QCOMPARE(m_program.beepCount, 0);
+    }
+};
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"

@@ -1,0 +1,409 @@
+#include "route/DrawCommand.h"
+
+#include <QtTest>
+
+using namespace core;
+
+using namespace route;
+
+namespace {
+
+struct Point
+{
+    QString name;
+    QString altitude;
+    QString distance;
+};
+
+QList<Point> samplePoints(const QString &sep = QStringLiteral("."))
+{
+    return {{"M Parc ", "1470", "0"},           {"Suyen", "1600", "1" + sep + "5"}, {"Peyre", "2295", "6" + sep + "5"},
+            {"Camplano", "2140", "1"},          {"Pas", "2000", "5"},               {"Sallent", "1305", "6"}};
+}
+
+DrawInputs inputsFor(const QList<Point> &points)
+{
+    DrawInputs in;
+    for (const Point &p : points)
+        in.rows.append(DrawInputs::Row{p.name, p.altitude, p.distance});
+    in.horizontalScale = "28000";
+    in.verticalScale = "2700";
+    in.lowAltitude = "800";
+    in.highAltitude = "2600";
+    in.departureHours = "9";
+    in.departureMinutes = "0";
+    in.gentleSpeed = "5";
+    in.mediumSpeed = "4";
+    in.steepSpeed = "3";
+    in.pauseMinutes = "120";
+    in.pausePoint = "4";
+    in.option = 5;
+    return in;
+}
+
+struct Fixture
+{
+    RouteState state;
+    core::ProgramValues values;
+    DrawOutputs run(const DrawInputs &in)
+    {
+        state.pointCount = int(in.rows.size());
+        return computeItinerary(in, state, values);
+    }
+};
+
+const QStringList sampleListe1 = {
+    "01 : Départ.... : 1470 m",
+    "01 : 1470 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
+    "02 : 1600 m 01.5 Kms 01.5 Kms  08.7 %  022.5 mn   09 h 22 mn ",
+    "03 : 2295 m 06.5 Kms 08.0 Kms  10.7 %  152.5 mn   11 h 32 mn ",
+    "04 *: 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   11 h 52 mn ",
+    "04 : 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   13 h 52 mn ",
+    "05 : 2000 m 05.0 Kms 14.0 Kms  -02.8 %  232.5 mn   14 h 52 mn ",
+    "06 : 1305 m 06.0 Kms 20.0 Kms  -11.6 %  352.5 mn   16 h 52 mn ",
+    "06 : Arrivée...   : 1305 m 20.0 Kms  ",
+};
+const QStringList sampleListe2 = {
+    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ",   "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
+    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",    "P % - moy. -9.96 %",
+};
+
+QStringList withCommas(QStringList lines)
+{
+    static const QRegularExpression decimal(QStringLiteral("(\\d)\\.(\\d)"));
+    for (QString &line : lines)
+        line.replace(decimal, QStringLiteral("\\1,\\2"));
+    return lines;
+}
+
+} // namespace
+
+class TestDrawCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void sampleRoute_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("metres");
+        QTest::newRow("full stop") << "en_US" << false;
+        QTest::newRow("comma") << "fr_FR" << false;
+        QTest::newRow("metres") << "en_US" << true;
+        QTest::newRow("metres, comma") << "fr_FR" << true;
+    }
+    void sampleRoute()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, metres);
+        QLocale::setDefault(QLocale(locale));
+        const bool comma = locale == "fr_FR";
+        QList<Point> points = samplePoints(comma ? "," : ".");
+        if (metres) {
+            const char *m[] = {"0", "1500", "6500", "1000", "5000", "6000"};
+            for (int i = 0; i < 6; ++i)
+                points[i].distance = m[i];
+        }
+        DrawInputs in = inputsFor(points);
+        in.metres = metres;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        const QStringList itinerary = comma ? withCommas(sampleListe1) : sampleListe1;
+        const QStringList summary = comma ? withCommas(sampleListe2) : sampleListe2;
+        QCOMPARE(out.itinerary, itinerary);
+        QCOMPARE(out.summary, summary);
+        QCOMPARE(f.state.distances[3], 6.5);
+    }
+
+    void pausePoint_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("first point") << "1";
+        QTest::newRow("none") << "0";
+        QTest::newRow("beyond the end") << "7";
+    }
+    void pausePoint()
+    {
+        QFETCH(QString, point);
+        DrawInputs in = inputsFor(samplePoints());
+        in.pausePoint = point;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(out.itinerary.size(), 8);
+        for (const QString &line : out.itinerary)
+            QVERIFY(!line.contains("*:"));
+        QCOMPARE(out.summary.at(3), QString("Arriv à : 14 h 52 mn "));
+    }
+
+    void onePointRoute()
+    {
+        DrawInputs in = inputsFor({{"Seul", "1200", "0"}});
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(out.itinerary, QStringList({"01 : Départ.... : 1200 m",
+                                          "01 : 1200 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
+                                          "01 : Arrivée...   : 1200 m 00.0 Kms  "}));
+        QCOMPARE(out.summary, QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ", "Marche : 00 h 00 mn ",
+                                          "Arriv à : 09 h 00 mn "}));
+    }
+
+    void noPoint()
+    {
+        Fixture f;
+        f.values.horizontalFactor = 0.5;
+        const DrawOutputs out = f.run(inputsFor({}));
+        QVERIFY(out.itinerary.isEmpty());
+        QVERIFY(out.summary.isEmpty());
+        // A route of length 0 keeps the previous horizontal factor.
+        QCOMPARE(f.values.horizontalFactor, 0.5);
+        QCOMPARE(f.state.lowAltitude, 10000.0);
+        QCOMPARE(f.state.highAltitude, 0.0);
+        QVERIFY(f.state.verticalFactor < 0);
+    }
+
+    // Times of day through the whole computation: each cut to whole minutes
+    // must hold against binary noise, also past midnight and over 24 hours.
+    void clock_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("pausePoint");
+        QTest::addColumn<QString>("pauseLength");
+        QTest::addColumn<QStringList>("times"); // ends of the point and pause lines
+        QTest::addColumn<QString>("walking");
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("9 h 42") << "9" << "42" << "0" << "5" << "0" << "0"
+                                << QStringList{"09 h 42 mn ", "09 h 42 mn "} << "00 h 00 mn " << "09 h 42 mn ";
+        QTest::newRow("3 km at 5 km/h") << "9" << "0" << "3" << "5" << "0" << "0"
+                                        << QStringList{"09 h 00 mn ", "09 h 36 mn "} << "00 h 36 mn "
+                                        << "09 h 36 mn ";
+        QTest::newRow("9 h 00 + 20 mn") << "9" << "0" << "1" << "3" << "0" << "0"
+                                        << QStringList{"09 h 00 mn ", "09 h 20 mn "} << "00 h 20 mn "
+                                        << "09 h 20 mn ";
+        QTest::newRow("5 h 00 + 98 mn") << "5" << "0" << "9.8" << "6" << "0" << "0"
+                                        << QStringList{"05 h 00 mn ", "06 h 38 mn "} << "01 h 38 mn "
+                                        << "06 h 38 mn ";
+        QTest::newRow("9.999 h is cut") << "9.999" << "0" << "0" << "5" << "0" << "0"
+                                        << QStringList{"09 h 59 mn ", "09 h 59 mn "} << "00 h 00 mn "
+                                        << "09 h 59 mn ";
+        QTest::newRow("past midnight") << "23" << "30" << "10" << "5" << "0" << "0"
+                                       << QStringList{"23 h 30 mn ", "25 h 30 mn "} << "02 h 00 mn "
+                                       << "25 h 30 mn ";
+        // 8 h 00 + 20 mn of walking, then 100 mn of pause at point 2.
+        QTest::newRow("pause point") << "8" << "0" << "1" << "3" << "2" << "100"
+                                     << QStringList{"08 h 00 mn ", "08 h 20 mn ", "10 h 00 mn "} << "00 h 20 mn "
+                                     << "10 h 00 mn ";
+        // 121 km at 3 km/h: 40 h 20 mn of walking.
+        QTest::newRow("walking over 24 h") << "9" << "0" << "121" << "3" << "0" << "0"
+                                           << QStringList{"09 h 00 mn ", "49 h 20 mn "} << "40 h 20 mn "
+                                           << "49 h 20 mn ";
+    }
+    void clock()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(QString, distance);
+        QFETCH(QString, speed);
+        QFETCH(QString, pausePoint);
+        QFETCH(QString, pauseLength);
+        QFETCH(QStringList, times);
+        QFETCH(QString, walking);
+        QFETCH(QString, arrival);
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", distance}});
+        in.departureHours = hours;
+        in.departureMinutes = minutes;
+        in.gentleSpeed = speed;
+        in.pauseMinutes = pauseLength;
+        in.pausePoint = pausePoint;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        // The start and end lines carry no time.
+        const QStringList timed = out.itinerary.mid(1, out.itinerary.size() - 2);
+        QCOMPARE(timed.size(), times.size());
+        for (qsizetype k = 0; k < times.size(); ++k)
+            QVERIFY2(timed.at(k).endsWith(times.at(k)), qPrintable(timed.at(k)));
+        QCOMPARE(out.summary.at(2), "Marche : " + walking);
+        QCOMPARE(out.summary.at(3), "Arriv à : " + arrival);
+    }
+
+    void hoursAndMinutes_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("25.5") << 25.5 << 25.0 << "30";
+        QTest::newRow("9.999") << 9.999 << 9.0 << "59";
+        QTest::newRow("9 + 42/60") << 9 + 42 / 60.0 << 9.0 << "42";
+        QTest::newRow("negative") << -1.25 << 1.0 << "15";
+        QTest::newRow("9 h 20") << 9 + 1 / 3.0 << 9.0 << "20";
+        QTest::newRow("a hair under 10 h") << 10 - 1e-12 << 10.0 << "00";
+    }
+    void hoursAndMinutes()
+    {
+        QFETCH(double, t);
+        QFETCH(double, hours);
+        QFETCH(QString, minutes);
+        const auto hm = route::hoursAndMinutes(t);
+        QVERIFY(hm);
+        QCOMPARE(hm->hours, hours);
+        QCOMPARE(hm->minutes, minutes);
+        QVERIFY(!route::hoursAndMinutes(qInf()));
+    }
+
+    // A cell that is not a number keeps the value of the previous drawing.
+    void failingCellKeepsPreviousValue()
+    {
+        Fixture f;
+        f.run(inputsFor(samplePoints()));
+        QList<Point> points = samplePoints();
+        points[2].altitude = "abc";
+        points[3].distance = "";
+        points[1].name = "Suyen bis";
+        const DrawOutputs out = f.run(inputsFor(points));
+        QCOMPARE(f.state.altitudes[3], 2295.0);
+        QCOMPARE(f.state.distances[4], 1.0);
+        QCOMPARE(f.state.names[2], QString("Suyen bis"));
+        QCOMPARE(out.itinerary, sampleListe1);
+        // A row the grid does not have cannot be read either.
+        DrawInputs in = inputsFor(samplePoints());
+        in.rows[5] = std::nullopt;
+        f.state.altitudes[6] = 999;
+        f.run(in);
+        QCOMPARE(f.state.altitudes[6], 999.0);
+    }
+
+    void degenerateLegs()
+    {
+        // A leg of length 0: gradient 0, no time, in neither average.
+        Fixture f;
+        DrawOutputs out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "1100", "0"}, {"C", "1200", "1"}}));
+        QCOMPARE(f.state.gradients[2], 0.0);
+        QCOMPARE(out.itinerary.at(2), QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
+        QCOMPARE(out.summary.at(5), QString("P % + moy. +10.00 %"));
+        QCOMPARE(out.summary.size(), 6);
+
+        // A speed of 0 cannot time its leg: it gets the previous leg's time.
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", "2"}, {"C", "1500", "5"}});
+        in.steepSpeed = "0";
+        out = f.run(in);
+        QVERIFY2(out.itinerary.at(2).contains(" 024.0 mn   09 h 24 mn "), qPrintable(out.itinerary.at(2)));
+        QVERIFY2(out.itinerary.at(3).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(3)));
+
+        // Steeper than 100 %: the previous leg's speed; none on the first leg.
+        out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "2500", "1"}, {"C", "2500", "3"}, {"D", "4000", "1"}}));
+        QVERIFY2(out.itinerary.at(2).contains("150.0 %  000.0 mn   09 h 00 mn "), qPrintable(out.itinerary.at(2)));
+        QVERIFY2(out.itinerary.at(3).contains(" 036.0 mn   09 h 36 mn "), qPrintable(out.itinerary.at(3)));
+        QVERIFY2(out.itinerary.at(4).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(4)));
+    }
+
+    void speedClassBounds_data()
+    {
+        QTest::addColumn<QString>("climb");
+        QTest::addColumn<QString>("minutes");
+        // 1 km legs at V1 = 6, V2 = 4, V3 = 3 km/h.
+        QTest::newRow("4 % is V2") << "40" << "015.0";
+        QTest::newRow("10 % is V3") << "100" << "020.0";
+        QTest::newRow("3.9 % is V1") << "39" << "010.0";
+        QTest::newRow("100 % is V3") << "1000" << "020.0";
+        QTest::newRow("-10 % is V3") << "-100" << "020.0";
+    }
+    void speedClassBounds()
+    {
+        QFETCH(QString, climb);
+        QFETCH(QString, minutes);
+        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", QString::number(1000 + climb.toInt()), "1"}});
+        in.gentleSpeed = "6";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QVERIFY2(out.itinerary.at(2).contains(minutes + " mn"), qPrintable(out.itinerary.at(2)));
+    }
+
+    void routesAreCutAtFiftyPoints()
+    {
+        QList<Point> points;
+        for (int i = 0; i < 60; ++i)
+            points.append({QString("P%1").arg(i), "1000", i ? "1" : "0"});
+        DrawInputs in = inputsFor(points);
+        in.pausePoint = "0";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(f.state.pointCount, 50);
+        QCOMPARE(out.itinerary.size(), 52);
+        QVERIFY(out.itinerary.last().startsWith("50 : Arrivée"));
+    }
+
+    void scales_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QString>("captionVertical");
+        QTest::newRow("Optimisé") << 1 << " 1523" << "15230";
+        QTest::newRow("1/2") << 2 << " 3046" << "30460";
+        QTest::newRow("1/4") << 4 << " 6092" << "60920";
+        QTest::newRow("3/4") << 5 << " 2285" << "22850";
+        QTest::newRow("1/1") << 3 << " 14286" << "142860";
+    }
+    void scales()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, vertical);
+        QFETCH(QString, captionVertical);
+        DrawInputs in = inputsFor(samplePoints());
+        in.option = option;
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QVERIFY(qFuzzyCompare(f.values.horizontalFactor, 0.00007));
+        QCOMPARE(f.state.horizontalScale, 14200.0);
+        QCOMPARE(out.horizontalScale.value(), QString(" 14200"));
+        QCOMPARE(out.lowAltitude.value(), QString(" 1305"));
+        QCOMPARE(out.highAltitude.value(), QString(" 2295"));
+        QCOMPARE(out.verticalScale.value(), vertical);
+        QCOMPARE(out.scaleCaption, "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " + captionVertical +
+                                     " ème");
+        QVERIFY(!out.showScaleBoxes);
+    }
+
+    void customScale()
+    {
+        DrawInputs in = inputsFor(samplePoints());
+        in.customScale = true;
+        in.horizontalScale = "28000";
+        in.verticalScale = "2700";
+        in.lowAltitude = "800";
+        in.highAltitude = "2650";
+        Fixture f;
+        const DrawOutputs out = f.run(in);
+        QCOMPARE(f.values.horizontalFactor, 1 / 28000.0);
+        QCOMPARE(f.state.horizontalScale, 28000.0);
+        QCOMPARE(f.state.verticalFactor, 1 / 2700.0);
+        QCOMPARE(f.state.lowAltitude, 800.0);
+        QCOMPARE(f.state.highAltitude, 2650.0);
+        QVERIFY(!out.horizontalScale && !out.verticalScale && !out.lowAltitude && !out.highAltitude);
+        QVERIFY(out.showScaleBoxes);
+        QCOMPARE(out.scaleCaption, QString("Echelle horizontale \n1 / 280000 ème\nEchelle verticale  \n1 / 27000 ème"));
+
+        // A box holding 0 keeps the automatic factor computed just before.
+        in.horizontalScale = "0";
+        in.verticalScale = "abc";
+        f.run(in);
+        QVERIFY(qFuzzyCompare(f.values.horizontalFactor, 0.00007));
+        QVERIFY(qFuzzyCompare(f.state.verticalFactor, 65.0 / (1850 * 100) / 1.5));
+    }
+
+    void flatRoute()
+    {
+        Fixture f;
+        DrawInputs in = inputsFor({{"A", "500", "0"}, {"B", "500", "2"}});
+        in.option = 1;
+        f.run(in);
+        QCOMPARE(f.state.verticalFactor, 65.0 / 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrawCommand)
+#include "tst_drawcommand.moc"
