@@ -8,27 +8,30 @@
 
 namespace core {
 
-double numericValue(QStringView text)
+namespace {
+
+bool isBlank(QChar c)
 {
-    // Keep only the characters that can make up the leading number, blanks dropped.
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The sign, digits and first point of the leading number from position i,
+// blanks dropped; i is left on the first character that is none of them.
+std::string leadingMantissa(QStringView text, qsizetype &i, bool &anyDigit)
+{
     std::string digits;
     digits.reserve(32);
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    auto skipBlanks = [&] {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
-            ++i;
-    };
-    skipBlanks();
+    while (i < n && isBlank(text[i]))
+        ++i;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         digits.push_back(char(text[i].unicode()));
         ++i;
     }
-    bool anyDigit = false;
     bool point = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+        if (isBlank(c))
             continue;
         if (c >= u'0' && c <= u'9') {
             anyDigit = true;
@@ -42,37 +45,51 @@ double numericValue(QStringView text)
         }
         break;
     }
+    return digits;
+}
+
+// An exponent at position i: E or e (D and d too, as old number forms wrote
+// them), blanks allowed; "e" and its digits, or nothing without a digit.
+std::string exponentAt(QStringView text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    if (!(i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')))
+        return {};
+    qsizetype j = i + 1;
+    while (j < n && text[j] == u' ')
+        ++j;
+    std::string exponent = "e";
+    if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+        exponent.push_back(char(text[j].unicode()));
+        ++j;
+    }
+    bool expDigit = false;
+    for (; j < n; ++j) {
+        const QChar c = text[j];
+        if (c == u' ')
+            continue;
+        if (c < u'0' || c > u'9')
+            break;
+        expDigit = true;
+        // Twelve characters of exponent already overflow any double: more would only grow the string.
+        if (exponent.size() < 13)
+            exponent.push_back(char(c.unicode()));
+    }
+    return expDigit ? exponent : std::string();
+}
+
+} // namespace
+
+double numericValue(QStringView text)
+{
+    qsizetype i = 0;
+    bool anyDigit = false;
+    std::string digits = leadingMantissa(text, i, anyDigit);
     if (!anyDigit)
         return 0.0;
-    // Optional exponent: E or e (D and d too, as old number forms wrote them).
-    if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
-        qsizetype j = i + 1;
-        while (j < n && text[j] == u' ')
-            ++j;
-        std::string exponent;
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-            exponent.push_back(char(text[j].unicode()));
-            ++j;
-        }
-        bool expDigit = false;
-        for (; j < n; ++j) {
-            const QChar c = text[j];
-            if (c == u' ')
-                continue;
-            if (c < u'0' || c > u'9')
-                break;
-            expDigit = true;
-            if (exponent.size() < 12)
-                exponent.push_back(char(c.unicode()));
-        }
-        if (expDigit) {
-            digits.push_back('e');
-            digits += exponent;
-        }
-    }
+    digits += exponentAt(text, i);
     // strtod gives ±HUGE_VAL on overflow and a denormal or 0 on underflow.
-    const double value = std::strtod(digits.c_str(), nullptr);
-    return value;
+    return std::strtod(digits.c_str(), nullptr);
 }
 
 std::optional<double> convertCell(const QString &text, const QLocale &locale)
