@@ -10,8 +10,9 @@ static void BM_computeItinerary(benchmark::State &bench)
     route::DrawInputs in;
     for (int i = 0; i < route::MaxPoints; ++i) {
         const double altitude = 1000 + 400 * ((i * 7) % 11) - 150 * (i % 3);
-        in.rows.append(route::DrawInputs::Row{QStringLiteral("Point %1").arg(i + 1), QString::number(altitude),
-                                                i ? QStringLiteral("1.25") : QStringLiteral("0")});
+        in.rows.append(route::DrawInputs::Row{QStringLiteral("Point %1").arg(i + 1),
+                                              QString::number(altitude),
+                                              i ? QStringLiteral("1.25") : QStringLiteral("0")});
     }
     in.departureHours = "9";
     in.departureMinutes = "0";
@@ -20,7 +21,7 @@ static void BM_computeItinerary(benchmark::State &bench)
     in.steepSpeed = "3";
     in.pauseMinutes = "120";
     in.pausePoint = "25";
-    in.option = 5;
+    in.verticalScaleOption = route::VerticalScale::ThreeQuarters;
     route::RouteState state;
     core::ProgramValues values;
     for (auto _ : bench) {

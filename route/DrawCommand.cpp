@@ -2,6 +2,9 @@
 #define QT_USE_QSTRINGBUILDER
 #include "route/DrawCommand.h"
 
+#include "route/DrawingLayout.h"
+#include "route/Evaluation.h"
+
 #include "core/NumberFormat.h"
 #include "core/TextValues.h"
 
@@ -17,40 +20,22 @@ namespace route {
 
 namespace {
 
-// A computed value is usable only when finite: an overflow fails its step.
-std::optional<double> finite(double v)
-{
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
+using namespace layout;
 
-std::optional<double> divide(double a, double b)
+double reductionFor(VerticalScale scale)
 {
-    if (b == 0.0)
-        return std::nullopt;
-    return finite(a / b);
-}
-
-// Assigns only when the step could be evaluated.
-void assign(double &target, std::optional<double> value)
-{
-    if (value)
-        target = *value;
-}
-
-double reductionFor(int option)
-{
-    switch (option) {
-    case 1:
+    switch (scale) {
+    case VerticalScale::Optimised:
+    case VerticalScale::Equal:
         return 1.0;
-    case 2:
+    case VerticalScale::Half:
         return 2.0;
-    case 4:
+    case VerticalScale::Quarter:
         return 4.0;
-    case 5:
+    case VerticalScale::ThreeQuarters:
         return 1.5;
-    default:
-        return 1.0;
     }
+    return 1.0;
 }
 
 // Values of one run of the command; each starts at 0.
@@ -83,6 +68,312 @@ QString label(const QString &text)
     return core::formatText(text.left(15), u"!@@@@@@");
 }
 
+// One run of the draw command's computation: reads the inputs, walks the
+// legs into the two lists, then settles the scales. Every step runs under the
+// skip-on-error rule of Evaluation.h.
+class ItineraryComputation
+{
+public:
+    ItineraryComputation(const DrawInputs &in, RouteState &state, core::ProgramValues &values)
+        : m_in(in), m_state(state), m_values(values), m_separator(m_locale.decimalPoint())
+    {
+    }
+
+    DrawOutputs compute()
+    {
+        readTiming();
+        m_out.reduction = reductionFor(m_in.verticalScaleOption);
+        prepareScaleBoxes();
+        walkRoute();
+        computeHorizontalScale();
+        computeAltitudeRange();
+        computeVerticalScale();
+        m_out.scaleCaption = scaleCaption();
+        return m_out;
+    }
+
+private:
+    QString fmt(double value, QStringView pattern) const { return formatNumber(value, pattern, m_separator); }
+
+    void readTiming();
+    void prepareScaleBoxes();
+    void walkRoute();
+    void readPoint(int i);
+    void addLegGradient(int i);
+    void walkLeg(int i);
+    QString pointLine(int i, QLatin1StringView separator) const;
+    void appendStartLine(int i);
+    void appendArrivalLine(int i);
+    void appendSummary();
+    void computeHorizontalScale();
+    void computeAltitudeRange();
+    void computeVerticalScale();
+    QString scaleCaption() const;
+
+    const DrawInputs &m_in;
+    RouteState &m_state;
+    core::ProgramValues &m_values;
+    const QLocale m_locale;
+    const QString m_separator;
+    DrawOutputs m_out;
+    Run m_run;
+    double m_pausePoint = 0.0;
+    double m_pauseLength = 0.0;
+};
+
+// Departure, speeds and pause; a box too large for a number keeps the value
+// of the previous drawing.
+void ItineraryComputation::readTiming()
+{
+    RouteState &st = m_state;
+    assign(st.departureTime,
+           finite(numericValue(m_in.departureHours) + numericValue(m_in.departureMinutes) / 60.0));
+    assign(st.gentleSpeed, finite(numericValue(m_in.gentleSpeed)));
+    assign(st.mediumSpeed, finite(numericValue(m_in.mediumSpeed)));
+    assign(st.steepSpeed, finite(numericValue(m_in.steepSpeed)));
+    m_run.timeOfDay = st.departureTime;
+    assign(st.pauseMinutes, finite(numericValue(m_in.pauseMinutes)));
+}
+
+// Custom scales show their boxes; automatic ones fill them with placeholders,
+// replaced by the computed scales further on.
+void ItineraryComputation::prepareScaleBoxes()
+{
+    if (m_in.customScale) {
+        m_out.showScaleBoxes = true;
+    } else {
+        m_out.horizontalScale = QStringLiteral("000");
+        m_out.verticalScale = QStringLiteral("00");
+        m_out.lowAltitude = QStringLiteral("00");
+        m_out.highAltitude = QStringLiteral("00");
+    }
+}
+
+// The point loop, over the points the route tables can hold: one itinerary
+// line a point (two at the pause point), a start and an arrival line, and
+// the summary after the last point.
+void ItineraryComputation::walkRoute()
+{
+    RouteState &st = m_state;
+    // The start has no leg before it; a missing first row leaves it at 0.
+    st.distances[1] = 0.0;
+    const int n = std::clamp(st.pointCount, 0, MaxPoints);
+    st.pointCount = n;
+    m_pausePoint = numericValue(m_in.pausePoint);
+    m_pauseLength = numericValue(m_in.pauseMinutes);
+
+    for (int i = 1; i <= n; ++i) {
+        readPoint(i);
+        m_run.gradient = 0.0;
+        if (i == 1) {
+            appendStartLine(i);
+            m_run.hoursAndMinutes(m_run.timeOfDay);
+        } else {
+            addLegGradient(i);
+            walkLeg(i);
+        }
+        m_out.itinerary.append(pointLine(i, QLatin1StringView(" : ")));
+        if (i == n) {
+            appendArrivalLine(i);
+            appendSummary();
+        }
+    }
+    m_out.pointsRead = n;
+    m_out.routeLength = m_run.cumulativeDistance;
+}
+
+// A cell that is not a number keeps the table's previous value.
+void ItineraryComputation::readPoint(int i)
+{
+    RouteState &st = m_state;
+    const int rowIndex = i - 1;
+    if (rowIndex < m_in.rows.size() && m_in.rows[rowIndex]) {
+        const DrawInputs::Row &row = *m_in.rows[rowIndex];
+        st.names[i] = row.name;
+        if (auto v = core::convertCell(row.altitude, m_locale))
+            st.altitudes[i] = *v;
+        if (auto v = core::convertCell(row.distance, m_locale))
+            st.distances[i] = *v;
+    }
+    // The grid keeps the metres; the tables hold kilometres.
+    if (m_in.metres)
+        st.distances[i] = st.distances[i] / 1000.0;
+    assign(m_run.cumulativeDistance, finite(m_run.cumulativeDistance + st.distances[i]));
+}
+
+// The gradient, in percent, of the leg ending at point i, and the climbing
+// and descending averages' sums.
+void ItineraryComputation::addLegGradient(int i)
+{
+    RouteState &st = m_state;
+    Run &r = m_run;
+    if (auto legMetres = finite(st.distances[i] * 1000.0))
+        assign(r.gradient, divide(st.altitudes[i] - st.altitudes[i - 1], *legMetres));
+    assign(r.gradient, finite(r.gradient * 100.0));
+    st.gradients[i] = r.gradient;
+    if (r.gradient > 0) {
+        assign(r.climbSum, finite(r.climbSum + r.gradient));
+        r.climbCount += 1;
+    }
+    if (r.gradient < 0) {
+        assign(r.descentSum, finite(r.descentSum + r.gradient));
+        r.descentCount += 1;
+    }
+}
+
+// The leg's speed class, walking time and clock. Beyond 100 % no class
+// applies and the previous leg's speed stays. The pause point gets a line
+// at its arrival time before the pause is added to the clock.
+void ItineraryComputation::walkLeg(int i)
+{
+    const RouteState &st = m_state;
+    Run &r = m_run;
+    const double a = core::snap12(std::fabs(r.gradient));
+    if (a >= 10 && a <= 100)
+        r.speed = st.steepSpeed;
+    else if (a >= 4 && a <= 10)
+        r.speed = st.mediumSpeed;
+    else if (a >= 0 && a <= 4)
+        r.speed = st.gentleSpeed;
+    assign(r.legDuration, divide(st.distances[i], r.speed));
+    assign(r.walkingDuration, finite(r.walkingDuration + r.legDuration));
+    assign(r.timeOfDay, finite(r.timeOfDay + r.legDuration));
+    if (i == m_pausePoint) {
+        r.hoursAndMinutes(r.timeOfDay);
+        m_out.itinerary.append(pointLine(i, QLatin1StringView(" *: ")));
+        assign(r.timeOfDay, finite(r.timeOfDay + m_pauseLength / 60.0));
+    }
+    r.hoursAndMinutes(r.timeOfDay);
+}
+
+QString ItineraryComputation::pointLine(int i, QLatin1StringView separator) const
+{
+    const RouteState &st = m_state;
+    const Run &r = m_run;
+    return fmt(i, u"00") + separator + fmt(st.altitudes[i], u"0000") + QLatin1StringView(" m ") +
+           fmt(st.distances[i], u"00.0") + QLatin1StringView(" Kms ") + fmt(r.cumulativeDistance, u"00.0") +
+           QLatin1StringView(" Kms  ") + fmt(r.gradient, u"00.0") + QLatin1StringView(" %  ") +
+           fmt(r.walkingDuration * 60.0, u"000.0") + QLatin1StringView(" mn   ") + fmt(r.hours, u"00") +
+           QLatin1StringView(" h ") + r.minutes + QLatin1StringView(" mn ");
+}
+
+void ItineraryComputation::appendStartLine(int i)
+{
+    m_out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Départ....")) +
+                           QStringLiteral(" : ") + fmt(m_state.altitudes[i], u"0000") + QStringLiteral(" m"));
+}
+
+void ItineraryComputation::appendArrivalLine(int i)
+{
+    m_out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Arrivée...")) +
+                           QStringLiteral("  ") + QStringLiteral(" : ") + fmt(m_state.altitudes[i], u"0000") +
+                           QStringLiteral(" m ") + fmt(m_run.cumulativeDistance, u"00.0") +
+                           QStringLiteral(" Kms  "));
+}
+
+// An average whose division fails (no walking time, no climbing or
+// descending leg) has no line.
+void ItineraryComputation::appendSummary()
+{
+    Run &r = m_run;
+    QStringList &summary = m_out.summary;
+    summary.append(QStringLiteral("Distance : ") + fmt(r.cumulativeDistance, u"00.00") +
+                   QStringLiteral(" Kms  "));
+    summary.append(QStringLiteral("Marche : ") + fmt(r.walkingDuration * 60.0, u"000.0") +
+                   QStringLiteral(" mn  "));
+    r.hoursAndMinutes(r.walkingDuration);
+    summary.append(QStringLiteral("Marche : ") + fmt(r.hours, u"00") + QStringLiteral(" h ") + r.minutes +
+                   QStringLiteral(" mn "));
+    r.hoursAndMinutes(r.timeOfDay);
+    summary.append(QStringLiteral("Arriv à : ") + fmt(r.hours, u"00") + QStringLiteral(" h ") + r.minutes +
+                   QStringLiteral(" mn "));
+    if (auto v = divide(r.cumulativeDistance, r.walkingDuration))
+        summary.append(QStringLiteral("Vit.moy. : ") + fmt(*v, u"0.00") + QStringLiteral(" km/h"));
+    if (auto v = divide(r.climbSum, r.climbCount))
+        summary.append(QStringLiteral("P % + moy. +") + fmt(*v, u"0.00") + QStringLiteral(" %"));
+    if (auto v = divide(r.descentSum, r.descentCount))
+        summary.append(QStringLiteral("P % - moy. ") + fmt(*v, u"0.00") + QStringLiteral(" %"));
+}
+
+// The automatic factor spreads the route over the profile's width; a custom
+// scale replaces it. The scale number is cut down to hundreds.
+void ItineraryComputation::computeHorizontalScale()
+{
+    const double routeLength = m_run.cumulativeDistance;
+    assign(m_values.horizontalFactor, divide(ProfileWidth, routeLength * CentimetresPerKilometre));
+    double groundPerUnit = 0.0;
+    double scaleNumber = 0.0;
+    auto recomputeScale = [&] {
+        assign(groundPerUnit, divide(1.0, m_values.horizontalFactor));
+        assign(scaleNumber, finite(core::wholePart(groundPerUnit / 100.0) * 100.0));
+    };
+    recomputeScale();
+    if (m_in.customScale) {
+        assign(m_values.horizontalFactor, divide(1.0, numericValue(m_in.horizontalScale)));
+        recomputeScale();
+    }
+    m_state.horizontalScale = scaleNumber;
+    if (!m_in.customScale)
+        m_out.horizontalScale = core::strForm(scaleNumber, m_locale);
+}
+
+// The route's own altitude range, or the custom boxes' bounds.
+void ItineraryComputation::computeAltitudeRange()
+{
+    RouteState &st = m_state;
+    st.highAltitude = 0.0;
+    st.lowAltitude = 10000.0;
+    for (int i = 1; i <= st.pointCount; ++i) {
+        if (st.altitudes[i] >= st.highAltitude)
+            st.highAltitude = st.altitudes[i];
+        if (st.altitudes[i] <= st.lowAltitude)
+            st.lowAltitude = st.altitudes[i];
+    }
+    if (m_in.customScale)
+        assign(st.lowAltitude, finite(numericValue(m_in.lowAltitude)));
+    else
+        m_out.lowAltitude = core::strForm(st.lowAltitude, m_locale);
+    if (m_in.customScale)
+        assign(st.highAltitude, finite(numericValue(m_in.highAltitude)));
+    else
+        m_out.highAltitude = core::strForm(st.highAltitude, m_locale);
+}
+
+// The altitude range spans the profile's height divided by the reduction;
+// "1/1" takes the horizontal factor and a custom scale its box.
+void ItineraryComputation::computeVerticalScale()
+{
+    RouteState &st = m_state;
+    double range = 0.0;
+    assign(range, finite(st.highAltitude - st.lowAltitude));
+    // A flat route still gets a factor.
+    if (range == 0.0)
+        range = 1.0;
+    if (auto rangeCentimetres = finite(range * CentimetresPerMetre)) {
+        if (auto f = divide(ProfileHeight, *rangeCentimetres))
+            assign(st.verticalFactor, divide(*f, m_out.reduction));
+    }
+    if (m_in.verticalScaleOption == VerticalScale::Equal)
+        st.verticalFactor = m_values.horizontalFactor;
+    if (m_in.customScale)
+        assign(st.verticalFactor, divide(1.0, numericValue(m_in.verticalScale)));
+
+    if (auto inverse = divide(1.0, st.verticalFactor))
+        m_values.verticalScaleText = fmt(*inverse, u"00");
+    if (!m_in.customScale)
+        m_out.verticalScale = core::strForm(numericValue(m_values.verticalScaleText), m_locale);
+}
+
+QString ItineraryComputation::scaleCaption() const
+{
+    const QString &lineFeed = m_values.lineFeed;
+    return QStringLiteral("Echelle horizontale ") + lineFeed + QStringLiteral("1 / ") +
+           core::generalNumber(m_state.horizontalScale * MillimetresPerCentimetre) + QStringLiteral(" ème") +
+           lineFeed + QStringLiteral("Echelle verticale  ") + lineFeed + QStringLiteral("1 / ") +
+           core::generalNumber(numericValue(m_values.verticalScaleText) * MillimetresPerCentimetre) +
+           QStringLiteral(" ème");
+}
+
 } // namespace
 
 std::optional<HoursMinutes> hoursAndMinutes(double t)
@@ -97,201 +388,9 @@ std::optional<HoursMinutes> hoursAndMinutes(double t)
     return HoursMinutes{hours, formatNumber(minutes, u"00", QLocale::c())};
 }
 
-DrawOutputs computeItinerary(const DrawInputs &in, RouteState &st, core::ProgramValues &values)
+DrawOutputs computeItinerary(const DrawInputs &in, RouteState &state, core::ProgramValues &values)
 {
-    const QLocale locale;
-    const QString separator = locale.decimalPoint();
-    auto fmt = [&separator](double value, QStringView pattern) { return formatNumber(value, pattern, separator); };
-    DrawOutputs out;
-    Run r;
-
-    // Step 2: departure, speeds, pause.
-    assign(st.departureTime, finite(numericValue(in.departureHours) + numericValue(in.departureMinutes) / 60.0));
-    assign(st.gentleSpeed, finite(numericValue(in.gentleSpeed)));
-    assign(st.mediumSpeed, finite(numericValue(in.mediumSpeed)));
-    assign(st.steepSpeed, finite(numericValue(in.steepSpeed)));
-    r.timeOfDay = st.departureTime;
-    assign(st.pauseMinutes, finite(numericValue(in.pauseMinutes)));
-
-    // Step 3: the vertical reduction of the selected option.
-    out.reduction = reductionFor(in.option);
-
-    // Step 4: scale boxes.
-    if (in.customScale) {
-        out.showScaleBoxes = true;
-    } else {
-        out.horizontalScale = QStringLiteral("000");
-        out.verticalScale = QStringLiteral("00");
-        out.lowAltitude = QStringLiteral("00");
-        out.highAltitude = QStringLiteral("00");
-    }
-
-    // Step 6.
-    st.distances[1] = 0.0;
-    const QString startLabel = QStringLiteral("Départ....");
-    const QString endLabel = QStringLiteral("Arrivée...");
-
-    // Step 7: the point loop, over the points the route tables can hold.
-    const int n = std::clamp(st.pointCount, 0, MaxPoints);
-    st.pointCount = n;
-    const double pausePoint = numericValue(in.pausePoint);
-    const double pauseLength = numericValue(in.pauseMinutes);
-
-    auto pointLine = [&](int i, QLatin1StringView separator) -> QString {
-        return fmt(i, u"00") + separator + fmt(st.altitudes[i], u"0000") + QLatin1StringView(" m ") +
-               fmt(st.distances[i], u"00.0") + QLatin1StringView(" Kms ") + fmt(r.cumulativeDistance, u"00.0") +
-               QLatin1StringView(" Kms  ") + fmt(r.gradient, u"00.0") + QLatin1StringView(" %  ") +
-               fmt(r.walkingDuration * 60.0, u"000.0") + QLatin1StringView(" mn   ") + fmt(r.hours, u"00") +
-               QLatin1StringView(" h ") + r.minutes + QLatin1StringView(" mn ");
-    };
-
-    for (int i = 1; i <= n; ++i) {
-        // 1. Read the row.
-        const int rowIndex = i - 1;
-        if (rowIndex < in.rows.size() && in.rows[rowIndex]) {
-            const DrawInputs::Row &row = *in.rows[rowIndex];
-            st.names[i] = row.name;
-            if (auto v = core::convertCell(row.altitude, locale))
-                st.altitudes[i] = *v;
-            if (auto v = core::convertCell(row.distance, locale))
-                st.distances[i] = *v;
-        }
-        // 2. Metres to kilometres; the grid keeps the metres.
-        if (in.metres)
-            st.distances[i] = st.distances[i] / 1000.0;
-        // 3.
-        assign(r.cumulativeDistance, finite(r.cumulativeDistance + st.distances[i]));
-        // 4. Gradient of the leg ending here.
-        r.gradient = 0.0;
-        if (i > 1) {
-            if (auto legMetres = finite(st.distances[i] * 1000.0))
-                assign(r.gradient, divide(st.altitudes[i] - st.altitudes[i - 1], *legMetres));
-            assign(r.gradient, finite(r.gradient * 100.0));
-            st.gradients[i] = r.gradient;
-            if (r.gradient > 0) {
-                assign(r.climbSum, finite(r.climbSum + r.gradient));
-                r.climbCount += 1;
-            }
-            if (r.gradient < 0) {
-                assign(r.descentSum, finite(r.descentSum + r.gradient));
-                r.descentCount += 1;
-            }
-        }
-        // 5.
-        if (i == 1) {
-            out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(startLabel) + QStringLiteral(" : ") +
-                              fmt(st.altitudes[i], u"0000") + QStringLiteral(" m"));
-        }
-        // 6. Speed, walking time and clock.
-        if (i > 1) {
-            const double a = core::snap12(std::fabs(r.gradient));
-            if (a >= 10 && a <= 100)
-                r.speed = st.steepSpeed;
-            else if (a >= 4 && a <= 10)
-                r.speed = st.mediumSpeed;
-            else if (a >= 0 && a <= 4)
-                r.speed = st.gentleSpeed;
-            assign(r.legDuration, divide(st.distances[i], r.speed));
-            assign(r.walkingDuration, finite(r.walkingDuration + r.legDuration));
-            assign(r.timeOfDay, finite(r.timeOfDay + r.legDuration));
-            if (i == pausePoint) {
-                r.hoursAndMinutes(r.timeOfDay);
-                out.itinerary.append(pointLine(i, QLatin1StringView(" *: ")));
-                assign(r.timeOfDay, finite(r.timeOfDay + pauseLength / 60.0));
-            }
-            r.hoursAndMinutes(r.timeOfDay);
-        }
-        // 7. and 8.
-        if (i == 1)
-            r.hoursAndMinutes(r.timeOfDay);
-        out.itinerary.append(pointLine(i, QLatin1StringView(" : ")));
-        // 9. and 10.
-        if (i == n) {
-            out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(endLabel) + QStringLiteral("  ") +
-                              QStringLiteral(" : ") + fmt(st.altitudes[i], u"0000") +
-                              QStringLiteral(" m ") + fmt(r.cumulativeDistance, u"00.0") +
-                              QStringLiteral(" Kms  "));
-            out.summary.append(QStringLiteral("Distance : ") + fmt(r.cumulativeDistance, u"00.00") +
-                              QStringLiteral(" Kms  "));
-            out.summary.append(QStringLiteral("Marche : ") + fmt(r.walkingDuration * 60.0, u"000.0") +
-                              QStringLiteral(" mn  "));
-            r.hoursAndMinutes(r.walkingDuration);
-            out.summary.append(QStringLiteral("Marche : ") + fmt(r.hours, u"00") + QStringLiteral(" h ") +
-                              r.minutes + QStringLiteral(" mn "));
-            r.hoursAndMinutes(r.timeOfDay);
-            out.summary.append(QStringLiteral("Arriv à : ") + fmt(r.hours, u"00") + QStringLiteral(" h ") +
-                              r.minutes + QStringLiteral(" mn "));
-            if (auto v = divide(r.cumulativeDistance, r.walkingDuration))
-                out.summary.append(QStringLiteral("Vit.moy. : ") + fmt(*v, u"0.00") + QStringLiteral(" km/h"));
-            if (auto v = divide(r.climbSum, r.climbCount))
-                out.summary.append(QStringLiteral("P % + moy. +") + fmt(*v, u"0.00") + QStringLiteral(" %"));
-            if (auto v = divide(r.descentSum, r.descentCount))
-                out.summary.append(QStringLiteral("P % - moy. ") + fmt(*v, u"0.00") + QStringLiteral(" %"));
-        }
-    }
-    out.pointsRead = n;
-    out.routeLength = r.cumulativeDistance;
-
-    // Step 9: scales and altitude range.
-    const double D = r.cumulativeDistance;
-    assign(values.horizontalFactor, divide(140.0, D * 100000.0));
-    double e = 0.0;
-    double scaleNumber = 0.0;
-    auto recomputeScale = [&] {
-        assign(e, divide(1.0, values.horizontalFactor));
-        assign(scaleNumber, finite(core::wholePart(e / 100.0) * 100.0));
-    };
-    recomputeScale();
-    if (in.customScale) {
-        assign(values.horizontalFactor, divide(1.0, numericValue(in.horizontalScale)));
-        recomputeScale();
-    }
-    st.horizontalScale = scaleNumber;
-    if (!in.customScale)
-        out.horizontalScale = core::strForm(scaleNumber, locale);
-
-    st.highAltitude = 0.0;
-    st.lowAltitude = 10000.0;
-    for (int i = 1; i <= n; ++i) {
-        if (st.altitudes[i] >= st.highAltitude)
-            st.highAltitude = st.altitudes[i];
-        if (st.altitudes[i] <= st.lowAltitude)
-            st.lowAltitude = st.altitudes[i];
-    }
-    if (in.customScale)
-        assign(st.lowAltitude, finite(numericValue(in.lowAltitude)));
-    else
-        out.lowAltitude = core::strForm(st.lowAltitude, locale);
-    if (in.customScale)
-        assign(st.highAltitude, finite(numericValue(in.highAltitude)));
-    else
-        out.highAltitude = core::strForm(st.highAltitude, locale);
-
-    double h = 0.0;
-    assign(h, finite(st.highAltitude - st.lowAltitude));
-    if (h == 0.0)
-        h = 1.0;
-    if (auto hundred = finite(h * 100.0)) {
-        if (auto f = divide(65.0, *hundred))
-            assign(st.verticalFactor, divide(*f, out.reduction));
-    }
-    if (in.option == 3)
-        st.verticalFactor = values.horizontalFactor;
-    if (in.customScale)
-        assign(st.verticalFactor, divide(1.0, numericValue(in.verticalScale)));
-
-    if (auto inverse = divide(1.0, st.verticalFactor))
-        values.verticalScaleText = fmt(*inverse, u"00");
-    if (!in.customScale)
-        out.verticalScale = core::strForm(numericValue(values.verticalScaleText), locale);
-
-    const QString &sl = values.lineFeed;
-    out.scaleCaption = QStringLiteral("Echelle horizontale ") + sl + QStringLiteral("1 / ") +
-                     core::generalNumber(st.horizontalScale * 10.0) + QStringLiteral(" ème") + sl +
-                     QStringLiteral("Echelle verticale  ") + sl + QStringLiteral("1 / ") +
-                     core::generalNumber(numericValue(values.verticalScaleText) * 10.0) +
-                     QStringLiteral(" ème");
-    return out;
+    return ItineraryComputation(in, state, values).compute();
 }
 
 } // namespace route

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/RouteState.h"
 #include "core/ProgramValues.h"
+#include "route/RouteState.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +10,16 @@
 #include <optional>
 
 namespace route {
+
+// The option buttons of the vertical scale, Option1 to Option5.
+enum class VerticalScale
+{
+    Optimised,    // "Optimisé": the altitude range fills the profile's height
+    Half,         // "1/2"
+    Equal,        // "1/1": the horizontal factor
+    Quarter,      // "1/4"
+    ThreeQuarters // "3/4"
+};
 
 // What the draw command reads from the window, taken in one place.
 struct DrawInputs
@@ -25,13 +35,13 @@ struct DrawInputs
     QList<std::optional<Row>> rows;
 
     QString horizontalScale, verticalScale, lowAltitude, highAltitude; // scale boxes
-    QString departureHours, departureMinutes;                 // departure hours and minutes
-    QString gentleSpeed, mediumSpeed, steepSpeed;         // speeds V1, V2, V3
-    QString pauseMinutes;                        // pause length, minutes
-    QString pausePoint;                        // pause point
-    bool metres = false;                    // Coche12
-    bool customScale = false;      // Coche5
-    int option = 5;                         // Option1 to Option5
+    QString departureHours, departureMinutes;                          // departure hours and minutes
+    QString gentleSpeed, mediumSpeed, steepSpeed;                      // speeds V1, V2, V3
+    QString pauseMinutes;                                              // pause length, minutes
+    QString pausePoint;                                                // pause point
+    bool metres = false;                                               // Coche12
+    bool customScale = false;                                          // Coche5
+    VerticalScale verticalScaleOption = VerticalScale::ThreeQuarters;  // Option1 to Option5
 };
 
 // What the draw command writes back to the window.

@@ -1,5 +1,8 @@
 #include "route/ProfileDrawing.h"
 
+#include "route/DrawingLayout.h"
+#include "route/Evaluation.h"
+
 #include "core/DrawingSurface.h"
 #include "core/NumberFormat.h"
 #include "core/TextValues.h"
@@ -16,6 +19,7 @@ namespace route {
 namespace {
 
 using core::DrawingSurface;
+using namespace layout;
 
 const QColor yellow(255, 255, 0);
 const QColor black(0, 0, 0);
@@ -24,14 +28,6 @@ const QColor black(0, 0, 0);
 // every n-th is drawn then, and the loops never run longer than maxMarks.
 constexpr double smallestGap = 0.1;
 constexpr int maxMarks = 5000;
-
-// An assignment of the drawing code under its error mode: a value that is not
-// a finite number is a failed step and the target keeps its previous value.
-void assign(double &target, double value)
-{
-    if (std::isfinite(value))
-        target = value;
-}
 
 // The surfaces of one stage; the scale sheet is fetched at its first use.
 class Surfaces
@@ -85,31 +81,36 @@ void drawKilometreTicks(Surfaces &s, RouteState &st, double factor, double route
     const double limit = core::snap12(routeLength);
     if (!(limit >= 0.0))
         return;
-    const double gap = 100000.0 * factor; // units per km
-    // Multiples of 5, so that the numbered ticks stay the numbered ones.
-    const double step = tickStep(gap, 5.0);
+    const double gap = CentimetresPerKilometre * factor; // units per km
+    // Multiples of the numbered interval, so that the numbered ticks stay the numbered ones.
+    const double step = tickStep(gap, NumberedKilometres);
     int marks = 0;
     for (double k = 0.0; k <= limit && marks < maxMarks; k += step, ++marks) {
-        assign(st.penX, k * gap);
-        const double x = st.penX + 5.0;
+        assign(st.penX, finite(k * gap));
+        const double x = st.penX + OriginOffset;
         // Further ticks and their numbers would all lie outside the surfaces.
-        if ((gap > 0.0 && x > 155.0) || (gap < 0.0 && x < -50.0))
+        if ((gap > 0.0 && x > KilometreTickLimitRight) || (gap < 0.0 && x < KilometreTickLimitLeft))
             break;
-        Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &d) { d.line({x, 68.5}, {x, 71.5}); });
-        Surfaces::each({s.sheet()}, [&](DrawingSurface &d) { d.line({x, 68.5}, {x, 71.0}); });
+        Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &d) {
+            d.line({x, KilometreTickTop}, {x, KilometreTickBottom});
+        });
+        Surfaces::each({s.sheet()}, [&](DrawingSurface &d) {
+            d.line({x, KilometreTickTop}, {x, SheetKilometreTickBottom});
+        });
 
-        if (k > 0.0 && std::fmod(k, 5.0) == 0.0) {
+        if (k > 0.0 && std::fmod(k, NumberedKilometres) == 0.0) {
             const double px = st.penX;
             Surfaces::each({s.image1()}, [&](DrawingSurface &d) {
-                d.setTextCursor({px + 2.0, 65.0});
+                d.setTextCursor({px + KilometreNumberDx, KilometreNumberY});
                 d.printNumber(k);
             });
             Surfaces::each({s.image2()}, [&](DrawingSurface &d) {
-                d.setTextCursor({px + (k >= 10.0 ? 2.0 : 3.0), 65.0});
+                d.setTextCursor(
+                    {px + (k >= 10.0 ? KilometreNumberDx : OneDigitKilometreNumberDx), KilometreNumberY});
                 d.printNumber(k);
             });
             Surfaces::each({s.sheet()}, [&](DrawingSurface &d) {
-                d.setTextCursor({px + 3.0, 71.0});
+                d.setTextCursor({px + SheetKilometreNumberDx, SheetKilometreNumberY});
                 d.printNumber(k);
             });
         }
@@ -118,44 +119,39 @@ void drawKilometreTicks(Surfaces &s, RouteState &st, double factor, double route
     }
 }
 
+// The altitude's position: the surface's bottom edge for the lowest altitude.
+double altitudePosition(const RouteState &st, double altitude)
+{
+    return SurfaceHeight - (altitude - st.lowAltitude) * CentimetresPerMetre * st.verticalFactor;
+}
+
 void drawAltitudeTicks(Surfaces &s, RouteState &st, double low, double high)
 {
-    const double gap = 200.0 * 100.0 * st.verticalFactor; // units per 200 m, upwards
+    // Units per tick interval, upwards.
+    const double gap = AltitudeTickInterval * CentimetresPerMetre * st.verticalFactor;
     const double step = tickStep(gap, 1.0);
     int marks = 0;
     for (double j = 0.0; marks < maxMarks; j += step, ++marks) {
-        const double a = low + 200.0 * j;
+        const double a = low + AltitudeTickInterval * j;
         if (!(a <= high))
             break;
-        assign(st.penY, 75.0 - (a - st.lowAltitude) * 100.0 * st.verticalFactor);
-        const double y = st.penY - 5.0;
-        if ((gap > 0.0 && y < -10.0) || (gap < 0.0 && y > 85.0))
+        assign(st.penY, finite(altitudePosition(st, a)));
+        const double y = st.penY - OriginOffset;
+        if ((gap > 0.0 && y < AltitudeTickLimitTop) || (gap < 0.0 && y > AltitudeTickLimitBottom))
             break;
         Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &d) {
-            d.line({0.0, y}, {12.0, y});
-            d.setTextCursor({0.0, st.penY - 8.0});
+            d.line({0.0, y}, {AltitudeTickRight, y});
+            d.setTextCursor({0.0, st.penY - AltitudeNumberRise});
             d.printNumber(a);
         });
         Surfaces::each({s.sheet()}, [&](DrawingSurface &d) {
-            d.line({0.0, y}, {12.0, y});
-            d.setTextCursor({0.0, st.penY - 6.5});
+            d.line({0.0, y}, {AltitudeTickRight, y});
+            d.setTextCursor({0.0, st.penY - SheetAltitudeNumberRise});
             d.printNumber(a);
         });
         if (std::isinf(step))
             break;
     }
-}
-
-void name(DrawingSurface &d, const QString &text, double px, double py, int i)
-{
-    d.setTextCursor({px - 7.0, i % 2 == 0 ? 0.0 : 4.0});
-    if (text.size() > 7) {
-        d.printText(text.left(9));
-    } else {
-        d.setTextCursorX(px - 4.0);
-        d.printText(text);
-    }
-    d.line({px, py - 5.0}, {px, d.textCursor().y() + 1.0});
 }
 
 void solidLine(DrawingSurface &d)
@@ -164,96 +160,128 @@ void solidLine(DrawingSurface &d)
     d.setLineStyle(DrawingSurface::LineStyle::Solid);
 }
 
-void profile(Surfaces &s, const DrawOptions &options, RouteState &st, double factor)
+// Sets the pen to the point at distance d km from the start and returns where
+// it is plotted; a position that cannot be computed stays where it was.
+QPointF plotPoint(RouteState &st, int i, double d, double factor)
+{
+    assign(st.penY, finite(altitudePosition(st, st.altitudes[i])));
+    assign(st.penX, finite(d * CentimetresPerKilometre * factor));
+    return QPointF(st.penX + OriginOffset, st.penY - OriginOffset);
+}
+
+// Line width, circle and text size at a point; the sheet's circle is filled.
+void drawPointMark(Surfaces &s, bool circles, QPointF point)
+{
+    Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &t) {
+        t.setDrawWidth(1);
+        if (circles)
+            t.circle(point, PointCircleRadius);
+        t.setTextSize(PointTextSize);
+    });
+    Surfaces::each({s.sheet()}, [&](DrawingSurface &t) {
+        t.setDrawWidth(1);
+        t.setFillStyle(DrawingSurface::FillStyle::Solid);
+        if (circles)
+            t.circle(point, SheetPointCircleRadius);
+        t.setFillStyle(DrawingSurface::FillStyle::Transparent);
+        t.setTextSize(PointTextSize);
+    });
+}
+
+void drawName(DrawingSurface &d, const QString &text, QPointF point, int i)
+{
+    d.setTextCursor({point.x() - NameDx, i % 2 == 0 ? NameRowEven : NameRowOdd});
+    if (text.size() > ShortNameLength) {
+        d.printText(text.left(LongNameCut));
+    } else {
+        d.setTextCursorX(point.x() - ShortNameDx);
+        d.printText(text);
+    }
+    d.line({point.x(), point.y() - NameLeaderGap}, {point.x(), d.textCursor().y() + NameLeaderOverlap});
+}
+
+// The number is yellow on Image1, which gets its own colour back afterwards.
+void drawPointNumber(Surfaces &s, QPointF point, int i, bool numbered)
+{
+    const QColor colour = s.image1() ? s.image1()->drawingColour() : QColor();
+    if (numbered) {
+        const QPointF place(point.x() - PointNumberDx, point.y() - PointNumberRise);
+        Surfaces::each({s.image1()}, [&](DrawingSurface &t) {
+            t.setDrawingColour(yellow);
+            t.setTextCursor(place);
+            t.printNumber(i);
+        });
+        Surfaces::each({s.image2()}, [&](DrawingSurface &t) {
+            t.setTextCursor(place);
+            t.printNumber(i);
+        });
+    }
+    Surfaces::each({s.image1(), s.image2()}, solidLine);
+    Surfaces::each({s.image1()}, [&](DrawingSurface &t) { t.setDrawingColour(colour); });
+    Surfaces::each({s.sheet()}, solidLine);
+}
+
+void drawLeg(Surfaces &s, QPointF point, QPointF previous, bool pause)
+{
+    Surfaces::each({s.image1()}, [&](DrawingSurface &t) {
+        t.line(point, previous);
+        if (pause)
+            t.circle(point, PauseCircleRadius, yellow);
+    });
+    Surfaces::each({s.image2()}, [&](DrawingSurface &t) {
+        t.line(point, previous);
+        if (pause)
+            t.circle(point, PauseCircleRadius, black);
+    });
+    Surfaces::each({s.sheet()}, [&](DrawingSurface &t) { t.line(point, previous); });
+}
+
+// The text cursor and size move to the leg's middle even when no label is
+// printed: the next graduation numbers are printed in that size.
+void drawGradientLabel(Surfaces &s, QPointF point, QPointF previous, double legGradient, bool shown)
+{
+    const double mx = (point.x() + previous.x()) / 2.0;
+    const double my = (point.y() + previous.y()) / 2.0;
+    Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &t) {
+        t.setTextCursor({mx, my - GradientLabelRise});
+        t.setTextSize(GradientTextSize);
+    });
+    Surfaces::each({s.sheet()}, [&](DrawingSurface &t) {
+        t.setTextCursor({mx - SheetGradientLabelDx, my + SheetGradientLabelDrop});
+        t.setTextSize(GradientTextSize);
+    });
+    const double gradient = core::roundHalfEven(std::abs(legGradient));
+    if (shown && std::isfinite(gradient)) {
+        const QString text = core::formatNumber(gradient, u"0") + QStringLiteral(" % ");
+        Surfaces::each({s.image1(), s.image2(), s.sheet()}, [&](DrawingSurface &t) { t.printText(text); });
+    }
+}
+
+void drawProfile(Surfaces &s, const DrawOptions &options, RouteState &st, double factor)
 {
     const int n = std::clamp(st.pointCount, 0, MaxPoints);
     double d = 0.0;
     st.previousX = 0.0;
     st.previousY = 0.0;
     for (int i = 1; i <= n; ++i) {
-        assign(d, st.distances[i] + d);
-        assign(st.penY, 75.0 - (st.altitudes[i] - st.lowAltitude) * 100.0 * st.verticalFactor);
-        assign(st.penX, d * 100000.0 * factor);
-        const double px = st.penX + 5.0;
-        const double py = st.penY - 5.0;
-
-        Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &t) {
-            t.setDrawWidth(1);
-            if (options.circles)
-                t.circle({px, py}, 0.75);
-            t.setTextSize(8);
-        });
-        Surfaces::each({s.sheet()}, [&](DrawingSurface &t) {
-            t.setDrawWidth(1);
-            t.setFillStyle(DrawingSurface::FillStyle::Solid);
-            if (options.circles)
-                t.circle({px, py}, 0.45);
-            t.setFillStyle(DrawingSurface::FillStyle::Transparent);
-            t.setTextSize(8);
-        });
-
+        assign(d, finite(st.distances[i] + d));
+        const QPointF point = plotPoint(st, i, d, factor);
+        drawPointMark(s, options.circles, point);
+        // The first and last points are the start and the end, not named.
         if (options.names && i > 1 && i < n)
             Surfaces::each({s.image1(), s.image2()},
-                           [&](DrawingSurface &t) { name(t, st.names[i], px, py, i); });
+                           [&](DrawingSurface &t) { drawName(t, st.names[i], point, i); });
+        drawPointNumber(s, point, i, options.points && i < n);
 
-        const QColor colour = s.image1() ? s.image1()->drawingColour() : QColor();
-
-        if (options.points && i < n) {
-            Surfaces::each({s.image1()}, [&](DrawingSurface &t) {
-                t.setDrawingColour(yellow);
-                t.setTextCursor({px - 1.5, py - 5.0});
-                t.printNumber(i);
-            });
-            Surfaces::each({s.image2()}, [&](DrawingSurface &t) {
-                t.setTextCursor({px - 1.5, py - 5.0});
-                t.printNumber(i);
-            });
-        }
-
-        Surfaces::each({s.image1(), s.image2()}, solidLine);
-        Surfaces::each({s.image1()}, [&](DrawingSurface &t) { t.setDrawingColour(colour); });
-        Surfaces::each({s.sheet()}, solidLine);
-
-        if (i > 1) {
-            const QPointF point(px, py);
-            const QPointF previous(st.previousX, st.previousY);
-            const bool pause = i == options.pausePoint;
-            Surfaces::each({s.image1()}, [&](DrawingSurface &t) {
-                t.line(point, previous);
-                if (pause)
-                    t.circle(point, 1.0, yellow);
-            });
-            Surfaces::each({s.image2()}, [&](DrawingSurface &t) {
-                t.line(point, previous);
-                if (pause)
-                    t.circle(point, 1.0, black);
-            });
-            Surfaces::each({s.sheet()}, [&](DrawingSurface &t) { t.line(point, previous); });
-        }
-
+        const QPointF previous(st.previousX, st.previousY);
+        if (i > 1)
+            drawLeg(s, point, previous, i == options.pausePoint);
         Surfaces::each({s.image1(), s.sheet()}, solidLine);
+        if (i > 1)
+            drawGradientLabel(s, point, previous, st.gradients[i], options.gradientLabels);
 
-        if (i > 1) {
-            const double mx = (px + st.previousX) / 2.0;
-            const double my = (py + st.previousY) / 2.0;
-            Surfaces::each({s.image1(), s.image2()}, [&](DrawingSurface &t) {
-                t.setTextCursor({mx, my - 4.0});
-                t.setTextSize(6);
-            });
-            Surfaces::each({s.sheet()}, [&](DrawingSurface &t) {
-                t.setTextCursor({mx - 1.5, my + 4.0});
-                t.setTextSize(6);
-            });
-            const double gradient = core::roundHalfEven(std::abs(st.gradients[i]));
-            if (options.gradientLabels && std::isfinite(gradient)) {
-                const QString text = core::formatNumber(gradient, u"0") + QStringLiteral(" % ");
-                Surfaces::each({s.image1(), s.image2(), s.sheet()},
-                               [&](DrawingSurface &t) { t.printText(text); });
-            }
-        }
-
-        st.previousX = px;
-        st.previousY = py;
+        st.previousX = point.x();
+        st.previousY = point.y();
     }
 }
 
@@ -268,10 +296,10 @@ double roundedAltitude(double altitude)
 
 void drawFrame(DrawingSurface &s)
 {
-    s.line({0, 0}, {149, 0});
-    s.line({149, 0}, {149, 74});
-    s.line({0, 74}, {149, 74});
-    s.line({0, 0}, {0, 74});
+    s.line({0.0, 0.0}, {FrameRight, 0.0});
+    s.line({FrameRight, 0.0}, {FrameRight, FrameBottom});
+    s.line({0.0, FrameBottom}, {FrameRight, FrameBottom});
+    s.line({0.0, 0.0}, {0.0, FrameBottom});
 }
 
 void prepareDrawing(ProfileSurfaces &surfaces, const DrawOptions &options)
@@ -282,7 +310,7 @@ void prepareDrawing(ProfileSurfaces &surfaces, const DrawOptions &options)
         Surfaces::each({s.sheet()}, [](DrawingSurface &d) { d.erase(); });
     if (options.distanceTicks) {
         Surfaces::each({s.image1(), s.image2(), s.sheet()}, [](DrawingSurface &d) {
-            d.line({5, 70}, {145, 70});
+            d.line({AxisLeft, AxisY}, {AxisRight, AxisY});
         });
     }
     if (options.frame)
@@ -299,12 +327,12 @@ void drawGraduationsAndProfile(ProfileSurfaces &surfaces, const DrawOptions &opt
 
     double low = 0.0;
     double high = 0.0;
-    assign(low, roundedAltitude(state.lowAltitude));
-    assign(high, roundedAltitude(state.highAltitude));
+    assign(low, finite(roundedAltitude(state.lowAltitude)));
+    assign(high, finite(roundedAltitude(state.highAltitude)));
     if (options.altitudeTicks)
         drawAltitudeTicks(s, state, low, high);
 
-    profile(s, options, state, factor);
+    drawProfile(s, options, state, factor);
 }
 
 } // namespace route

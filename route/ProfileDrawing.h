@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/RouteState.h"
 #include "core/ProgramValues.h"
+#include "route/RouteState.h"
 
 #include <functional>
 
@@ -14,15 +14,15 @@ namespace route {
 // The option boxes that change what is drawn.
 struct DrawOptions
 {
-    bool distanceTicks = true;      // Coche3
-    bool altitudeTicks = true;      // Coche4
-    bool frame = true;          // Coche10
-    bool circles = false;       // Coche8
+    bool distanceTicks = true;   // Coche3
+    bool altitudeTicks = true;   // Coche4
+    bool frame = true;           // Coche10
+    bool circles = false;        // Coche8
     bool names = false;          // Coche7
-    bool points = false;        // Coche2
-    bool gradientLabels = false;      // Coche1
-    bool eraseSheet = true; // Coche6
-    double pausePoint = 0.0;    // numeric value of Texte11
+    bool points = false;         // Coche2
+    bool gradientLabels = false; // Coche1
+    bool eraseSheet = true;      // Coche6
+    double pausePoint = 0.0;     // numeric value of Texte11
 };
 
 // The three surfaces of a drawing; the scale sheet is reached only when drawn
@@ -41,7 +41,7 @@ void prepareDrawing(ProfileSurfaces &surfaces, const DrawOptions &options);
 // The frame around a surface: four lines along its edges.
 void drawFrame(core::DrawingSurface &surface);
 
-// Graduations and profile, after the scales; longueur is the route's length in km.
+// Graduations and profile, after the scales; routeLength is the route's length in km.
 // Leaves penX/Y and previousX/Y at the last point's values.
 void drawGraduationsAndProfile(ProfileSurfaces &surfaces, const DrawOptions &options, RouteState &state,
                                const core::ProgramValues &values, double routeLength);

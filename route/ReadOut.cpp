@@ -1,5 +1,7 @@
 #include "route/ReadOut.h"
 
+#include "route/DrawingLayout.h"
+
 #include "core/NumberFormat.h"
 #include "core/TextValues.h"
 
@@ -32,13 +34,14 @@ PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalF
     readout.position = QPointF(x > rightEdge ? x - leftJump : x + readoutOffset, y - readoutOffset);
 
     QString altitude;
-    const double perCentimetre = 100.0 * verticalFactor;
-    const double metres = ((70.0 - y) + lowAltitude * perCentimetre) / perCentimetre;
+    const double perCentimetre = layout::CentimetresPerMetre * verticalFactor;
+    const double metres = ((layout::AxisY - y) + lowAltitude * perCentimetre) / perCentimetre;
     if (std::isfinite(metres))
         altitude = core::generalNumber(core::wholePart(metres) + 0.0, locale);
 
     QString distance;
-    const double kilometres = (x - readoutOffset) / (horizontalFactor * 100000.0);
+    const double kilometres =
+        (x - layout::OriginOffset) / (horizontalFactor * layout::CentimetresPerKilometre);
     if (std::isfinite(kilometres))
         distance = core::formatNumber(kilometres, u"0.00", locale);
 
@@ -46,10 +49,10 @@ PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalF
     return readout;
 }
 
-QPoint unitsToPixelPosition(QPointF units, const QRectF &inner, QSizeF scaleNumber)
+QPoint unitsToPixelPosition(QPointF units, const QRectF &inner, QSizeF unitSpan)
 {
-    const double px = inner.left() + units.x() * inner.width() / scaleNumber.width();
-    const double py = inner.top() + units.y() * inner.height() / scaleNumber.height();
+    const double px = inner.left() + units.x() * inner.width() / unitSpan.width();
+    const double py = inner.top() + units.y() * inner.height() / unitSpan.height();
     if (!std::isfinite(px) || !std::isfinite(py))
         return inner.topLeft().toPoint();
     // Far outside the picture the label is out of sight anyway; keep the int conversion defined.

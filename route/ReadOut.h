@@ -9,9 +9,8 @@
 
 namespace route {
 
-// Offset of the read-out in drawing units: the label sits this far right of
-// and above the pointer, and the route starts this far from the left edge, so
-// the distance reads 0.00 exactly above the first point.
+// Offset of the read-out label in drawing units: it sits this far right of and
+// above the pointer.
 constexpr double readoutOffset = 5.0;
 
 // The read-out label for a pointer over the profile picture.
@@ -30,7 +29,7 @@ PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalF
                            const QLocale &locale = QLocale());
 
 // A point in a picture's drawing units as a pixel position inside the picture
-// widget, the inner area being interieur and spanning echelle units.
-QPoint unitsToPixelPosition(QPointF units, const QRectF &inner, QSizeF scaleNumber);
+// widget, inner being the picture's inner area and unitSpan the units it spans.
+QPoint unitsToPixelPosition(QPointF units, const QRectF &inner, QSizeF unitSpan);
 
 } // namespace route

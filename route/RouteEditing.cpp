@@ -1,7 +1,7 @@
 #include "route/RouteEditing.h"
 
-#include "route/RouteState.h"
 #include "core/TextValues.h"
+#include "route/RouteState.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace route {
 namespace {
 
 constexpr int backspaceCode = 8;
-constexpr int codePoint = 46;
+constexpr int fullStopCode = 46;
 
 } // namespace
 
@@ -21,7 +21,7 @@ QString cellTextAfterKey(const QString &cellText, int code, const QLocale &local
     // The locale's own separator, so that the cell passes its conversion: a
     // comma where the separator is a full stop would make the cell fail and
     // silently keep an old value.
-    if (code == codePoint)
+    if (code == fullStopCode)
         return cellText + locale.decimalPoint();
     // The grid reports UTF-16 units one by one: the two halves of a surrogate
     // pair arrive in turn and join again in the buffer.

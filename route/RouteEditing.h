@@ -15,8 +15,8 @@ QString cellTextAfterKey(const QString &cellText, int code, const QLocale &local
 struct PointCountAnswer
 {
     bool cancelledAnswer = false; // empty answer: the program ends
-    int points = 0;      // numeric value, cut to a whole number and kept within 0 to MaxPoints
-    bool broughtDown = false; // the answer was above MaxPoints
+    int points = 0;               // numeric value, cut to a whole number and kept within 0 to MaxPoints
+    bool broughtDown = false;     // the answer was above MaxPoints
 };
 PointCountAnswer readPointCount(const QString &reply);
 

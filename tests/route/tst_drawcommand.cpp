@@ -1,5 +1,7 @@
 #include "route/DrawCommand.h"
 
+#include "tests/support/SampleRoute.h"
+
 #include <QtTest>
 
 using namespace core;
@@ -15,10 +17,14 @@ struct Point
     QString distance;
 };
 
+// The sample route as typed in the grid, with the given decimal separator.
 QList<Point> samplePoints(const QString &sep = QStringLiteral("."))
 {
-    return {{"M Parc ", "1470", "0"},           {"Suyen", "1600", "1" + sep + "5"}, {"Peyre", "2295", "6" + sep + "5"},
-            {"Camplano", "2140", "1"},          {"Pas", "2000", "5"},               {"Sallent", "1305", "6"}};
+    QList<Point> points;
+    for (qsizetype i = 0; i < fixture::sampleNames.size(); ++i)
+        points.append({fixture::sampleNames[i], QString::number(fixture::sampleAltitudes[i]),
+                       QString::number(fixture::sampleDistances[i]).replace(u'.', sep)});
+    return points;
 }
 
 DrawInputs inputsFor(const QList<Point> &points)
@@ -37,7 +43,7 @@ DrawInputs inputsFor(const QList<Point> &points)
     in.steepSpeed = "3";
     in.pauseMinutes = "120";
     in.pausePoint = "4";
-    in.option = 5;
+    in.verticalScaleOption = VerticalScale::ThreeQuarters;
     return in;
 }
 
@@ -64,8 +70,8 @@ const QStringList sampleListe1 = {
     "06 : Arrivée...   : 1305 m 20.0 Kms  ",
 };
 const QStringList sampleListe2 = {
-    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ",   "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
-    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",    "P % - moy. -9.96 %",
+    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ", "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
+    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",  "P % - moy. -9.96 %",
 };
 
 QStringList withCommas(QStringList lines)
@@ -144,10 +150,10 @@ private slots:
         Fixture f;
         const DrawOutputs out = f.run(in);
         QCOMPARE(out.itinerary, QStringList({"01 : Départ.... : 1200 m",
-                                          "01 : 1200 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
-                                          "01 : Arrivée...   : 1200 m 00.0 Kms  "}));
-        QCOMPARE(out.summary, QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ", "Marche : 00 h 00 mn ",
-                                          "Arriv à : 09 h 00 mn "}));
+                                             "01 : 1200 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
+                                             "01 : Arrivée...   : 1200 m 00.0 Kms  "}));
+        QCOMPARE(out.summary, QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ",
+                                           "Marche : 00 h 00 mn ", "Arriv à : 09 h 00 mn "}));
     }
 
     void noPoint()
@@ -177,31 +183,66 @@ private slots:
         QTest::addColumn<QStringList>("times"); // ends of the point and pause lines
         QTest::addColumn<QString>("walking");
         QTest::addColumn<QString>("arrival");
-        QTest::newRow("9 h 42") << "9" << "42" << "0" << "5" << "0" << "0"
-                                << QStringList{"09 h 42 mn ", "09 h 42 mn "} << "00 h 00 mn " << "09 h 42 mn ";
-        QTest::newRow("3 km at 5 km/h") << "9" << "0" << "3" << "5" << "0" << "0"
-                                        << QStringList{"09 h 00 mn ", "09 h 36 mn "} << "00 h 36 mn "
+        QTest::newRow("9 h 42") << "9"
+                                << "42"
+                                << "0"
+                                << "5"
+                                << "0"
+                                << "0" << QStringList{"09 h 42 mn ", "09 h 42 mn "} << "00 h 00 mn "
+                                << "09 h 42 mn ";
+        QTest::newRow("3 km at 5 km/h") << "9"
+                                        << "0"
+                                        << "3"
+                                        << "5"
+                                        << "0"
+                                        << "0" << QStringList{"09 h 00 mn ", "09 h 36 mn "} << "00 h 36 mn "
                                         << "09 h 36 mn ";
-        QTest::newRow("9 h 00 + 20 mn") << "9" << "0" << "1" << "3" << "0" << "0"
-                                        << QStringList{"09 h 00 mn ", "09 h 20 mn "} << "00 h 20 mn "
+        QTest::newRow("9 h 00 + 20 mn") << "9"
+                                        << "0"
+                                        << "1"
+                                        << "3"
+                                        << "0"
+                                        << "0" << QStringList{"09 h 00 mn ", "09 h 20 mn "} << "00 h 20 mn "
                                         << "09 h 20 mn ";
-        QTest::newRow("5 h 00 + 98 mn") << "5" << "0" << "9.8" << "6" << "0" << "0"
-                                        << QStringList{"05 h 00 mn ", "06 h 38 mn "} << "01 h 38 mn "
+        QTest::newRow("5 h 00 + 98 mn") << "5"
+                                        << "0"
+                                        << "9.8"
+                                        << "6"
+                                        << "0"
+                                        << "0" << QStringList{"05 h 00 mn ", "06 h 38 mn "} << "01 h 38 mn "
                                         << "06 h 38 mn ";
-        QTest::newRow("9.999 h is cut") << "9.999" << "0" << "0" << "5" << "0" << "0"
-                                        << QStringList{"09 h 59 mn ", "09 h 59 mn "} << "00 h 00 mn "
+        QTest::newRow("9.999 h is cut") << "9.999"
+                                        << "0"
+                                        << "0"
+                                        << "5"
+                                        << "0"
+                                        << "0" << QStringList{"09 h 59 mn ", "09 h 59 mn "} << "00 h 00 mn "
                                         << "09 h 59 mn ";
-        QTest::newRow("past midnight") << "23" << "30" << "10" << "5" << "0" << "0"
-                                       << QStringList{"23 h 30 mn ", "25 h 30 mn "} << "02 h 00 mn "
+        QTest::newRow("past midnight") << "23"
+                                       << "30"
+                                       << "10"
+                                       << "5"
+                                       << "0"
+                                       << "0" << QStringList{"23 h 30 mn ", "25 h 30 mn "} << "02 h 00 mn "
                                        << "25 h 30 mn ";
         // 8 h 00 + 20 mn of walking, then 100 mn of pause at point 2.
-        QTest::newRow("pause point") << "8" << "0" << "1" << "3" << "2" << "100"
-                                     << QStringList{"08 h 00 mn ", "08 h 20 mn ", "10 h 00 mn "} << "00 h 20 mn "
+        QTest::newRow("pause point") << "8"
+                                     << "0"
+                                     << "1"
+                                     << "3"
+                                     << "2"
+                                     << "100" << QStringList{"08 h 00 mn ", "08 h 20 mn ", "10 h 00 mn "}
+                                     << "00 h 20 mn "
                                      << "10 h 00 mn ";
         // 121 km at 3 km/h: 40 h 20 mn of walking.
-        QTest::newRow("walking over 24 h") << "9" << "0" << "121" << "3" << "0" << "0"
-                                           << QStringList{"09 h 00 mn ", "49 h 20 mn "} << "40 h 20 mn "
-                                           << "49 h 20 mn ";
+        QTest::newRow("walking over 24 h")
+            << "9"
+            << "0"
+            << "121"
+            << "3"
+            << "0"
+            << "0" << QStringList{"09 h 00 mn ", "49 h 20 mn "} << "40 h 20 mn "
+            << "49 h 20 mn ";
     }
     void clock()
     {
@@ -283,7 +324,8 @@ private slots:
         Fixture f;
         DrawOutputs out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "1100", "0"}, {"C", "1200", "1"}}));
         QCOMPARE(f.state.gradients[2], 0.0);
-        QCOMPARE(out.itinerary.at(2), QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
+        QCOMPARE(out.itinerary.at(2),
+                 QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
         QCOMPARE(out.summary.at(5), QString("P % + moy. +10.00 %"));
         QCOMPARE(out.summary.size(), 6);
 
@@ -295,8 +337,10 @@ private slots:
         QVERIFY2(out.itinerary.at(3).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(3)));
 
         // Steeper than 100 %: the previous leg's speed; none on the first leg.
-        out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "2500", "1"}, {"C", "2500", "3"}, {"D", "4000", "1"}}));
-        QVERIFY2(out.itinerary.at(2).contains("150.0 %  000.0 mn   09 h 00 mn "), qPrintable(out.itinerary.at(2)));
+        out = f.run(
+            inputsFor({{"A", "1000", "0"}, {"B", "2500", "1"}, {"C", "2500", "3"}, {"D", "4000", "1"}}));
+        QVERIFY2(out.itinerary.at(2).contains("150.0 %  000.0 mn   09 h 00 mn "),
+                 qPrintable(out.itinerary.at(2)));
         QVERIFY2(out.itinerary.at(3).contains(" 036.0 mn   09 h 36 mn "), qPrintable(out.itinerary.at(3)));
         QVERIFY2(out.itinerary.at(4).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(4)));
     }
@@ -306,11 +350,16 @@ private slots:
         QTest::addColumn<QString>("climb");
         QTest::addColumn<QString>("minutes");
         // 1 km legs at V1 = 6, V2 = 4, V3 = 3 km/h.
-        QTest::newRow("4 % is V2") << "40" << "015.0";
-        QTest::newRow("10 % is V3") << "100" << "020.0";
-        QTest::newRow("3.9 % is V1") << "39" << "010.0";
-        QTest::newRow("100 % is V3") << "1000" << "020.0";
-        QTest::newRow("-10 % is V3") << "-100" << "020.0";
+        QTest::newRow("4 % is V2") << "40"
+                                   << "015.0";
+        QTest::newRow("10 % is V3") << "100"
+                                    << "020.0";
+        QTest::newRow("3.9 % is V1") << "39"
+                                     << "010.0";
+        QTest::newRow("100 % is V3") << "1000"
+                                     << "020.0";
+        QTest::newRow("-10 % is V3") << "-100"
+                                     << "020.0";
     }
     void speedClassBounds()
     {
@@ -339,22 +388,27 @@ private slots:
 
     void scales_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<VerticalScale>("option");
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<QString>("captionVertical");
-        QTest::newRow("Optimisé") << 1 << " 1523" << "15230";
-        QTest::newRow("1/2") << 2 << " 3046" << "30460";
-        QTest::newRow("1/4") << 4 << " 6092" << "60920";
-        QTest::newRow("3/4") << 5 << " 2285" << "22850";
-        QTest::newRow("1/1") << 3 << " 14286" << "142860";
+        QTest::newRow("Optimisé") << VerticalScale::Optimised << " 1523"
+                                  << "15230";
+        QTest::newRow("1/2") << VerticalScale::Half << " 3046"
+                             << "30460";
+        QTest::newRow("1/4") << VerticalScale::Quarter << " 6092"
+                             << "60920";
+        QTest::newRow("3/4") << VerticalScale::ThreeQuarters << " 2285"
+                             << "22850";
+        QTest::newRow("1/1") << VerticalScale::Equal << " 14286"
+                             << "142860";
     }
     void scales()
     {
-        QFETCH(int, option);
+        QFETCH(VerticalScale, option);
         QFETCH(QString, vertical);
         QFETCH(QString, captionVertical);
         DrawInputs in = inputsFor(samplePoints());
-        in.option = option;
+        in.verticalScaleOption = option;
         Fixture f;
         const DrawOutputs out = f.run(in);
         QVERIFY(qFuzzyCompare(f.values.horizontalFactor, 0.00007));
@@ -363,8 +417,8 @@ private slots:
         QCOMPARE(out.lowAltitude.value(), QString(" 1305"));
         QCOMPARE(out.highAltitude.value(), QString(" 2295"));
         QCOMPARE(out.verticalScale.value(), vertical);
-        QCOMPARE(out.scaleCaption, "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " + captionVertical +
-                                     " ème");
+        QCOMPARE(out.scaleCaption, "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " +
+                                       captionVertical + " ème");
         QVERIFY(!out.showScaleBoxes);
     }
 
@@ -385,7 +439,8 @@ private slots:
         QCOMPARE(f.state.highAltitude, 2650.0);
         QVERIFY(!out.horizontalScale && !out.verticalScale && !out.lowAltitude && !out.highAltitude);
         QVERIFY(out.showScaleBoxes);
-        QCOMPARE(out.scaleCaption, QString("Echelle horizontale \n1 / 280000 ème\nEchelle verticale  \n1 / 27000 ème"));
+        QCOMPARE(out.scaleCaption,
+                 QString("Echelle horizontale \n1 / 280000 ème\nEchelle verticale  \n1 / 27000 ème"));
 
         // A box holding 0 keeps the automatic factor computed just before.
         in.horizontalScale = "0";
@@ -399,7 +454,7 @@ private slots:
     {
         Fixture f;
         DrawInputs in = inputsFor({{"A", "500", "0"}, {"B", "500", "2"}});
-        in.option = 1;
+        in.verticalScaleOption = VerticalScale::Optimised;
         f.run(in);
         QCOMPARE(f.state.verticalFactor, 65.0 / 100);
     }

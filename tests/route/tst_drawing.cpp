@@ -2,6 +2,8 @@
 #include "route/ProfileDrawing.h"
 #include "tests/support/RecordingSurface.h"
 
+#include "tests/support/SampleRoute.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -36,12 +38,11 @@ struct Fixture
 
     explicit Fixture(double reduction = 1.0)
     {
-        const char *names[] = {"M Parc ", "Suyen", "Peyre", "Camplano", "Pas", "Sallent"};
-        const double altitudes[] = {1470, 1600, 2295, 2140, 2000, 1305};
-        const double distances[] = {0, 1.5, 6.5, 1, 5, 6};
+        const auto &altitudes = fixture::sampleAltitudes;
+        const auto &distances = fixture::sampleDistances;
         state.pointCount = 6;
         for (int i = 1; i <= 6; ++i) {
-            state.names[i] = QString::fromUtf8(names[i - 1]);
+            state.names[i] = fixture::sampleNames[i - 1];
             state.altitudes[i] = altitudes[i - 1];
             state.distances[i] = distances[i - 1];
             if (i > 1)
@@ -180,9 +181,8 @@ void TestDrawing::preparationOrderAndSheetLoading()
         }
         std::sort(all.begin(), all.end(), [](auto &a, auto &b) { return a.second.order < b.second.order; });
         const RecordingSurface *expectedSurface[] = {
-            &f.image1, &f.image2, &f.sheet, &f.image1,  &f.image2,  &f.sheet,
-            &f.image1, &f.image1, &f.image1,  &f.image1,  &f.image2,  &f.image2,
-            &f.image2, &f.image2, &f.sheet, &f.sheet, &f.sheet, &f.sheet};
+            &f.image1, &f.image2, &f.sheet,  &f.image1, &f.image2, &f.sheet, &f.image1, &f.image1, &f.image1,
+            &f.image1, &f.image2, &f.image2, &f.image2, &f.image2, &f.sheet, &f.sheet,  &f.sheet,  &f.sheet};
         QCOMPARE(all.size(), 18);
         for (int i = 0; i < 18; ++i)
             QCOMPARE(all[i].first, expectedSurface[i]);
@@ -270,7 +270,7 @@ void TestDrawing::altitudeGraduations()
     Fixture f;
     f.options.altitudeTicks = true;
     f.state.pointCount = 0;
-    f.state.lowAltitude = 1250; // rounded to 1200
+    f.state.lowAltitude = 1250;  // rounded to 1200
     f.state.highAltitude = 1350; // rounded to 1400
     f.state.verticalFactor = 0.005;
     f.draw();
