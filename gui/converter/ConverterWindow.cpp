@@ -26,26 +26,61 @@ ConverterWindow::ConverterWindow(core::ProgramControl &program, QWidget *parent)
 {
     ui->setupUi(this);
     // The headings size to their text in the face this machine has.
-    for (QLabel *label : {ui->Etiquette2, ui->Etiquette3, ui->Etiquette4, ui->Etiquette5})
+    for (QLabel *label : headingLabels())
         label->adjustSize();
     // Each control keeps its own mouse events, handled or not: only moves over the
     // bare background reach the window (and hide the emblem's name).
     for (QWidget *child : findChildren<QWidget *>())
         child->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(ui->Texte1, &QLineEdit::textChanged, this, &ConverterWindow::convertEuros);
-    connect(ui->Texte2, &QLineEdit::textChanged, this, &ConverterWindow::convertFrancs);
-    connect(ui->Commande1, &QPushButton::clicked, this, &ConverterWindow::quit);
-    ui->Image1->installEventFilter(this);
+    connect(eurosBox(), &QLineEdit::textChanged, this, &ConverterWindow::convertEuros);
+    connect(francsBox(), &QLineEdit::textChanged, this, &ConverterWindow::convertFrancs);
+    connect(quitButton(), &QPushButton::clicked, this, &ConverterWindow::quit);
+    emblemPicture()->installEventFilter(this);
 }
 
 ConverterWindow::~ConverterWindow() = default;
+
+// The controls, by object name in the window definition (feuille1.ui).
+QLineEdit *ConverterWindow::eurosBox() const
+{
+    return ui->Texte1;
+}
+QLineEdit *ConverterWindow::francsBox() const
+{
+    return ui->Texte2;
+}
+QLabel *ConverterWindow::francsResultLabel() const
+{
+    return ui->Etiquette1;
+}
+QLabel *ConverterWindow::eurosResultLabel() const
+{
+    return ui->Etiquette6;
+}
+QLabel *ConverterWindow::emblemPicture() const
+{
+    return ui->Image1;
+}
+QLabel *ConverterWindow::emblemNameLabel() const
+{
+    return ui->Etiquette7;
+}
+QPushButton *ConverterWindow::quitButton() const
+{
+    return ui->Commande1;
+}
+
+QList<QLabel *> ConverterWindow::headingLabels() const
+{
+    return {ui->Etiquette2, ui->Etiquette3, ui->Etiquette4, ui->Etiquette5};
+}
 
 void ConverterWindow::load()
 {
     move(core::toPixels(150), core::toPixels(1485));
     show();
-    ui->Texte2->setFocus();
+    francsBox()->setFocus();
 }
 
 QString ConverterWindow::emblemCaption()
@@ -66,7 +101,7 @@ void ConverterWindow::mouseMoveEvent(QMouseEvent *event)
 
 bool ConverterWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Image1 && event->type() == QEvent::MouseMove) {
+    if (watched == emblemPicture() && event->type() == QEvent::MouseMove) {
         showName();
         // Taken here, so the move does not go on to the window and hide the name again.
         return true;
@@ -76,23 +111,23 @@ bool ConverterWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ConverterWindow::convertEuros()
 {
-    setAutoSizedText(ui->Etiquette1, francsTextFromEuros(ui->Texte1->text()));
+    setAutoSizedText(francsResultLabel(), francsTextFromEuros(eurosBox()->text()));
 }
 
 void ConverterWindow::convertFrancs()
 {
-    setAutoSizedText(ui->Etiquette6, eurosTextFromFrancs(ui->Texte2->text()));
+    setAutoSizedText(eurosResultLabel(), eurosTextFromFrancs(francsBox()->text()));
 }
 
 void ConverterWindow::showName()
 {
-    ui->Etiquette7->setText(emblemCaption());
-    ui->Etiquette7->setVisible(true);
+    emblemNameLabel()->setText(emblemCaption());
+    emblemNameLabel()->setVisible(true);
 }
 
 void ConverterWindow::hideName()
 {
-    ui->Etiquette7->setVisible(false);
+    emblemNameLabel()->setVisible(false);
 }
 
 void ConverterWindow::quit()

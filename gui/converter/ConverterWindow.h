@@ -7,6 +7,8 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class Feuille1;
@@ -36,6 +38,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls by role, mapped to their object names in one place (ConverterWindow.cpp).
+    QLineEdit *eurosBox() const;
+    QLineEdit *francsBox() const;
+    QLabel *francsResultLabel() const; // the euros box in francs
+    QLabel *eurosResultLabel() const;  // the francs box in euros
+    QLabel *emblemPicture() const;
+    QLabel *emblemNameLabel() const; // shown while the pointer is over the emblem
+    QPushButton *quitButton() const; // "Fin"
+    QList<QLabel *> headingLabels() const;
+
     void convertEuros();
     void convertFrancs();
     void showName();

@@ -1,12 +1,12 @@
 #include "gui/editor/EditorWindow.h"
 
-#include "gui/about/AboutDialog.h"
 #include "core/MessageService.h"
 #include "core/ProgramFolder.h"
 #include "core/Twips.h"
-#include "gui/widgets/WindowPlacement.h"
-#include "gui/ui/ui_frmeditor.h"
+#include "gui/about/AboutDialog.h"
 #include "gui/editor/QtFileDialogs.h"
+#include "gui/ui/ui_frmeditor.h"
+#include "gui/widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -34,62 +34,135 @@ EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs,
     ui->setupUi(this);
     // The two separator lines ("-" in the menu design) carry no text: a
     // separator with a text shows as a titled section.
-    ui->mnuFileItem_4->setSeparator(true);
-    ui->mnuFileArray_0->setSeparator(true);
-    m_recentItems.append(ui->mnuFileArray_0);
+    fileSeparator()->setSeparator(true);
+    recentSeparator()->setSeparator(true);
+    m_recentItems.append(recentSeparator());
     connectMenus();
 }
 
 EditorWindow::~EditorWindow() = default;
 
+// The controls, by object name in the window definition (frmeditor.ui).
+QPlainTextEdit *EditorWindow::textBox() const
+{
+    return ui->txtEdit;
+}
+QLabel *EditorWindow::pictureLabel() const
+{
+    return ui->Image1;
+}
+QWidget *EditorWindow::centralArea() const
+{
+    return ui->centralwidget;
+}
+QMenu *EditorWindow::fileMenu() const
+{
+    return ui->mnuFile;
+}
+QMenu *EditorWindow::editMenu() const
+{
+    return ui->mnuEdit;
+}
+QAction *EditorWindow::closeItem() const
+{
+    return ui->mnuFileItem_3;
+}
+QAction *EditorWindow::fileSeparator() const
+{
+    return ui->mnuFileItem_4;
+}
+QAction *EditorWindow::recentSeparator() const
+{
+    return ui->mnuFileArray_0;
+}
+QAction *EditorWindow::cutItem() const
+{
+    return ui->mnuEditItem_0;
+}
+QAction *EditorWindow::copyItem() const
+{
+    return ui->mnuEditItem_1;
+}
+QAction *EditorWindow::pasteItem() const
+{
+    return ui->mnuEditItem_2;
+}
+QAction *EditorWindow::lightBlueItem() const
+{
+    return ui->mnuBlueItem_0;
+}
+QAction *EditorWindow::smallFontItem() const
+{
+    return ui->mnuFontSizesItem_0;
+}
+QAction *EditorWindow::largeFontItem() const
+{
+    return ui->mnuFontSizesItem_1;
+}
+QAction *EditorWindow::aboutItem() const
+{
+    return ui->mnuAbout;
+}
+
+QList<QAction *> EditorWindow::fileItems() const
+{
+    return {ui->mnuFileItem_0, ui->mnuFileItem_1, ui->mnuFileItem_2,
+            ui->mnuFileItem_3, ui->mnuFileItem_4, ui->mnuFileItem_5};
+}
+
+QList<QAction *> EditorWindow::backColourItems() const
+{
+    return {ui->mnuBackColorItem_0, ui->mnuBackColorItem_1, ui->mnuBackColorItem_2};
+}
+
+QList<QAction *> EditorWindow::foreColourItems() const
+{
+    return {ui->mnuForeColorItem_0, ui->mnuForeColorItem_1};
+}
+
+QList<QAction *> EditorWindow::darkBlueItems() const
+{
+    return {ui->mnuDarkBlueItem_0, ui->mnuDarkBlueItem_1};
+}
+
 void EditorWindow::connectMenus()
 {
-    const QList<QAction *> fileItems = {ui->mnuFileItem_0, ui->mnuFileItem_1, ui->mnuFileItem_2,
-                                        ui->mnuFileItem_3, ui->mnuFileItem_4, ui->mnuFileItem_5};
-    for (int i = 0; i < fileItems.size(); ++i)
-        connect(fileItems[i], &QAction::triggered, this, [this, i] { fileCommand(i); });
-    connect(ui->mnuFileArray_0, &QAction::triggered, this, [this] { openRecent(0); });
+    // Each element of a menu array runs its array's command with the element's index.
+    const auto connectArray = [this](const QList<QAction *> &items, void (EditorWindow::*command)(int)) {
+        for (int i = 0; i < items.size(); ++i)
+            connect(items[i], &QAction::triggered, this, [this, command, i] { (this->*command)(i); });
+    };
+    connectArray(fileItems(), &EditorWindow::fileCommand);
+    connectArray({recentSeparator()}, &EditorWindow::openRecent);
 
-    connect(ui->mnuEdit, &QMenu::aboutToShow, this, &EditorWindow::updateEditItems);
-    const QList<QAction *> editItems = {ui->mnuEditItem_0, ui->mnuEditItem_1, ui->mnuEditItem_2};
-    for (int i = 0; i < editItems.size(); ++i)
-        connect(editItems[i], &QAction::triggered, this, [this, i] { editCommand(i); });
+    connect(editMenu(), &QMenu::aboutToShow, this, &EditorWindow::updateEditItems);
+    connectArray({cutItem(), copyItem(), pasteItem()}, &EditorWindow::editCommand);
 
-    const QList<QAction *> backItems = {ui->mnuBackColorItem_0, ui->mnuBackColorItem_1,
-                                        ui->mnuBackColorItem_2};
-    for (int i = 0; i < backItems.size(); ++i)
-        connect(backItems[i], &QAction::triggered, this, [this, i] { backColor(i); });
+    connectArray(backColourItems(), &EditorWindow::backColor);
     // Element 2 of the text colours and element 1 of the blues open submenus.
-    const QList<QAction *> foreItems = {ui->mnuForeColorItem_0, ui->mnuForeColorItem_1};
-    for (int i = 0; i < foreItems.size(); ++i)
-        connect(foreItems[i], &QAction::triggered, this, [this, i] { foreColor(i); });
-    connect(ui->mnuBlueItem_0, &QAction::triggered, this, [this] { blueShade(0); });
-    const QList<QAction *> darkBlueItems = {ui->mnuDarkBlueItem_0, ui->mnuDarkBlueItem_1};
-    for (int i = 0; i < darkBlueItems.size(); ++i)
-        connect(darkBlueItems[i], &QAction::triggered, this, [this, i] { darkBlueShade(i); });
+    connectArray(foreColourItems(), &EditorWindow::foreColor);
+    connectArray({lightBlueItem()}, &EditorWindow::blueShade);
+    connectArray(darkBlueItems(), &EditorWindow::darkBlueShade);
+    connectArray({smallFontItem(), largeFontItem()}, &EditorWindow::fontSize);
 
-    const QList<QAction *> sizeItems = {ui->mnuFontSizesItem_0, ui->mnuFontSizesItem_1};
-    for (int i = 0; i < sizeItems.size(); ++i)
-        connect(sizeItems[i], &QAction::triggered, this, [this, i] { fontSize(i); });
-
-    connect(ui->mnuAbout, &QAction::triggered, this, &EditorWindow::showAbout);
+    connect(aboutItem(), &QAction::triggered, this, &EditorWindow::showAbout);
 }
 
 void EditorWindow::startUp()
 {
     // Failing to enter it leaves the current folder; bare names then resolve there.
     core::enterProgramFolder();
-    ui->txtEdit->move(0, 0);
+    textBox()->move(0, 0);
 
     gui::centreOnScreen(this, screen());
 
     // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
     const QImage picture = m_services.clipboard->image();
     if (!picture.isNull()) {
-        ui->Image1->setPixmap(QPixmap::fromImage(picture));
-        ui->Image1->resize(picture.size());
+        pictureLabel()->setPixmap(QPixmap::fromImage(picture));
+        pictureLabel()->resize(picture.size());
     }
-    ui->txtEdit->move(0, ui->Image1->height() + pictureGap);
+    textBox()->move(0, pictureLabel()->height() + pictureGap);
     fitTextArea();
 
     m_files.loadDocument(m_services.values->editorFile);
@@ -106,7 +179,7 @@ void EditorWindow::fileCommand(int index)
 {
     switch (index) {
     case 0: // "&Nouveau"
-        ui->txtEdit->clear();
+        textBox()->clear();
         markTextUnchanged();
         m_files.docName = newDocName;
         m_files.form = {};
@@ -127,7 +200,7 @@ void EditorWindow::fileCommand(int index)
         // A text that could not be written stays in the box; No to the overwrite question closes it.
         if (m_files.saveDocument(m_files.docName) == EditorFiles::SaveResult::Failed)
             return;
-        ui->txtEdit->clear();
+        textBox()->clear();
         markTextUnchanged();
         m_files.form = {};
         setCaption(UntitledCaption);
@@ -157,7 +230,7 @@ std::optional<EditorFiles::SaveResult> EditorWindow::saveAs()
 bool EditorWindow::mayEnd()
 {
     using core::MessageService;
-    if (!ui->txtEdit->document()->isModified())
+    if (!textBox()->document()->isModified())
         return true;
     const MessageService::Answer answer = m_services.messages->message(
         {QStringLiteral("Le texte a été modifié. Voulez-vous l'enregistrer ?"),
@@ -183,12 +256,12 @@ CloseOutcome EditorWindow::closing(int unloadMode)
 
 void EditorWindow::markTextUnchanged()
 {
-    ui->txtEdit->document()->setModified(false);
+    textBox()->document()->setModified(false);
 }
 
 void EditorWindow::editCommand(int index)
 {
-    QTextCursor cursor = ui->txtEdit->textCursor();
+    QTextCursor cursor = textBox()->textCursor();
     // The text box marks line ends in a selection as paragraph separators.
     QString selected = cursor.selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -198,14 +271,14 @@ void EditorWindow::editCommand(int index)
         m_services.clipboard->clear();
         m_services.clipboard->setText(selected);
         cursor.removeSelectedText();
-        ui->txtEdit->setTextCursor(cursor);
+        textBox()->setTextCursor(cursor);
         break;
     case 1: // "Cop&ier"
         m_services.clipboard->clear();
         m_services.clipboard->setText(selected);
         break;
     case 2: // "C&oller"
-        ui->txtEdit->insertPlainText(m_services.clipboard->text());
+        textBox()->insertPlainText(m_services.clipboard->text());
         break;
     default:
         break;
@@ -214,10 +287,10 @@ void EditorWindow::editCommand(int index)
 
 void EditorWindow::updateEditItems()
 {
-    const bool selection = ui->txtEdit->textCursor().hasSelection();
-    ui->mnuEditItem_0->setEnabled(selection);
-    ui->mnuEditItem_1->setEnabled(selection);
-    ui->mnuEditItem_2->setEnabled(true);
+    const bool selection = textBox()->textCursor().hasSelection();
+    cutItem()->setEnabled(selection);
+    copyItem()->setEnabled(selection);
+    pasteItem()->setEnabled(true);
 }
 
 void EditorWindow::backColor(int index)
@@ -225,9 +298,9 @@ void EditorWindow::backColor(int index)
     static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     if (index < 0 || index > 2)
         return;
-    QPalette palette = ui->txtEdit->palette();
+    QPalette palette = textBox()->palette();
     palette.setColor(QPalette::Base, colours[index]);
-    ui->txtEdit->setPalette(palette);
+    textBox()->setPalette(palette);
 }
 
 void EditorWindow::foreColor(int index)
@@ -254,20 +327,20 @@ void EditorWindow::darkBlueShade(int index)
 
 void EditorWindow::setTextColour(const QColor &colour)
 {
-    QPalette palette = ui->txtEdit->palette();
+    QPalette palette = textBox()->palette();
     palette.setColor(QPalette::Text, colour);
-    ui->txtEdit->setPalette(palette);
+    textBox()->setPalette(palette);
 }
 
 void EditorWindow::fontSize(int index)
 {
     if (index < 0 || index > 1)
         return;
-    QFont font = ui->txtEdit->font();
+    QFont font = textBox()->font();
     font.setPointSize(index == 0 ? 8 : 12);
-    ui->txtEdit->setFont(font);
-    ui->mnuFontSizesItem_0->setChecked(index == 0);
-    ui->mnuFontSizesItem_1->setChecked(index == 1);
+    textBox()->setFont(font);
+    smallFontItem()->setChecked(index == 0);
+    largeFontItem()->setChecked(index == 1);
 }
 
 void EditorWindow::openRecent(int index)
@@ -295,8 +368,8 @@ void EditorWindow::fitTextArea()
 {
     // The text area keeps its top below the picture and fills the rest of the
     // window, so its lower edge and scroll bar stay in sight.
-    const QSize inner = ui->centralwidget->size();
-    ui->txtEdit->resize(inner.width(), std::max(0, inner.height() - ui->txtEdit->y()));
+    const QSize inner = centralArea()->size();
+    textBox()->resize(inner.width(), std::max(0, inner.height() - textBox()->y()));
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
@@ -320,24 +393,24 @@ void EditorWindow::setCaption(const QString &caption)
 
 QString EditorWindow::text() const
 {
-    return ui->txtEdit->toPlainText();
+    return textBox()->toPlainText();
 }
 
 void EditorWindow::setText(const QString &text)
 {
     // A text just read from its file has nothing to lose.
-    ui->txtEdit->setPlainText(text);
+    textBox()->setPlainText(text);
     markTextUnchanged();
 }
 
 void EditorWindow::setCloseEnabled(bool enabled)
 {
-    ui->mnuFileItem_3->setEnabled(enabled);
+    closeItem()->setEnabled(enabled);
 }
 
 void EditorWindow::showRecentSeparator()
 {
-    ui->mnuFileArray_0->setVisible(true);
+    recentSeparator()->setVisible(true);
 }
 
 QString EditorWindow::recentCaption(int index) const
@@ -357,7 +430,7 @@ void EditorWindow::addRecentItem(int index, const QString &caption)
     item->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
     item->setData(caption);
     connect(item, &QAction::triggered, this, [this, index] { openRecent(index); });
-    ui->mnuFile->addAction(item);
+    fileMenu()->addAction(item);
     m_recentItems.append(item);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
-#include "core/Services.h"
 
 #include <QMainWindow>
 
@@ -11,6 +11,9 @@
 
 class QAction;
 class QColor;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
 
 namespace Ui {
 class frmEditor;
@@ -28,7 +31,7 @@ class EditorWindow : public QMainWindow, private editor::DocumentView
 public:
     // Without file dialogs of its own the window uses Qt's.
     explicit EditorWindow(const core::Services &services, editor::FileDialogs *dialogs = nullptr,
-                       QWidget *parent = nullptr);
+                          QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     // Window load: program folder, centring, clipboard picture, editorFile.
@@ -53,6 +56,28 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls by role, mapped to their object names in one place
+    // (EditorWindow.cpp). The arrays are in element order.
+    QPlainTextEdit *textBox() const;
+    QLabel *pictureLabel() const; // the clipboard picture above the text
+    QWidget *centralArea() const;
+    QMenu *fileMenu() const;
+    QMenu *editMenu() const;
+    QList<QAction *> fileItems() const; // "&Nouveau" ... "&Quitter"
+    QAction *closeItem() const;         // "&Fermer"
+    QAction *fileSeparator() const;
+    QAction *recentSeparator() const; // element 0 of the recent files
+    QAction *cutItem() const;
+    QAction *copyItem() const;
+    QAction *pasteItem() const;
+    QList<QAction *> backColourItems() const;
+    QList<QAction *> foreColourItems() const; // "&Rouge", "&Vert"
+    QAction *lightBlueItem() const;           // "Bleu &clair"
+    QList<QAction *> darkBlueItems() const;   // "Bleu &marine", "Bleu &nuit"
+    QAction *smallFontItem() const;           // "8"
+    QAction *largeFontItem() const;           // "12"
+    QAction *aboutItem() const;
+
     // editor::DocumentView
     QString caption() const override;
     void setCaption(const QString &caption) override;

@@ -1,12 +1,12 @@
 #include "gui/librarywindow/LibraryWindow.h"
 
+#include "core/Twips.h"
 #include "library/LibraryChanges.h"
 #include "library/LibraryFiles.h"
 #include "library/Password.h"
-#include "core/Twips.h"
 
-#include "gui/ui/ui_prf6.h"
 #include "gui/services/DiskFileStore.h"
+#include "gui/ui/ui_prf6.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -34,7 +34,8 @@ void fill(QListWidget *list, const QStringList &lines)
 
 } // namespace
 
-LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files, QWidget *parent)
+LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window), m_services(services), m_link(std::move(link)), m_files(files),
       ui(std::make_unique<Ui::Prf6>())
 {
@@ -45,12 +46,12 @@ LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link
     ui->setupUi(this);
     move(core::toPixels(2265), core::toPixels(285));
 
-    connect(ui->Liste1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { deleteChosen(ui->Liste1->row(item)); });
-    connect(ui->Liste2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { renameChosen(ui->Liste2->row(item)); });
-    connect(ui->Commande1, &QPushButton::clicked, this, &LibraryWindow::listProfiles);
-    connect(ui->Commande2, &QPushButton::clicked, this, &LibraryWindow::closeCommand);
+    connect(indexList(), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { deleteChosen(indexList()->row(item)); });
+    connect(namesList(), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { renameChosen(namesList()->row(item)); });
+    connect(listButton(), &QPushButton::clicked, this, &LibraryWindow::listProfiles);
+    connect(closeButton(), &QPushButton::clicked, this, &LibraryWindow::closeCommand);
 
     // Coming back from another window, after one of our boxes closed, asks again.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
@@ -60,6 +61,52 @@ LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link
 }
 
 LibraryWindow::~LibraryWindow() = default;
+
+// The controls, by object name in the window definition (prf6.ui).
+QListWidget *LibraryWindow::indexList() const
+{
+    return ui->Liste1;
+}
+QListWidget *LibraryWindow::namesList() const
+{
+    return ui->Liste2;
+}
+QListWidget *LibraryWindow::newLinesList() const
+{
+    return ui->Liste3;
+}
+QListWidget *LibraryWindow::workList() const
+{
+    return ui->Liste4;
+}
+QLabel *LibraryWindow::indexFileLabel() const
+{
+    return ui->Etiquette1;
+}
+QLabel *LibraryWindow::indexBackupLabel() const
+{
+    return ui->Etiquette6;
+}
+QLabel *LibraryWindow::namesFileLabel() const
+{
+    return ui->Etiquette2;
+}
+QLabel *LibraryWindow::namesBackupLabel() const
+{
+    return ui->Etiquette8;
+}
+QLabel *LibraryWindow::deletedPositionLabel() const
+{
+    return ui->Etiquette3;
+}
+QPushButton *LibraryWindow::listButton() const
+{
+    return ui->Commande1;
+}
+QPushButton *LibraryWindow::closeButton() const
+{
+    return ui->Commande2;
+}
 
 template <typename Operation> auto LibraryWindow::withOwnBoxes(Operation operation)
 {
@@ -110,23 +157,23 @@ void LibraryWindow::bringUp()
 void LibraryWindow::openForDeletion()
 {
     bringUp();
-    ui->Liste2->setEnabled(false);
-    ui->Liste1->setEnabled(true);
+    namesList()->setEnabled(false);
+    indexList()->setEnabled(true);
 }
 
 void LibraryWindow::openForRenaming()
 {
     bringUp();
-    ui->Liste1->setEnabled(false);
-    ui->Liste2->setEnabled(true);
+    indexList()->setEnabled(false);
+    namesList()->setEnabled(true);
 }
 
 void LibraryWindow::clearLists()
 {
-    ui->Liste1->clear();
-    ui->Liste2->clear();
-    ui->Liste3->clear();
-    ui->Liste4->clear();
+    indexList()->clear();
+    namesList()->clear();
+    newLinesList()->clear();
+    workList()->clear();
 }
 
 void LibraryWindow::askPassword()
@@ -157,32 +204,33 @@ void LibraryWindow::listProfiles()
 {
     clearLists();
     const Listing listing = readListingWithBackups(*m_files);
-    ui->Etiquette1->setText(indexFileName());
-    ui->Etiquette6->setText(QStringLiteral("-> ") + indexBackupName());
-    ui->Liste1->addItems(listing.indexLines);
-    ui->Etiquette2->setText(nameFileName());
-    ui->Etiquette8->setText(QStringLiteral("-> ") + nameBackupName());
-    ui->Liste2->addItems(listing.nameLines);
+    indexFileLabel()->setText(indexFileName());
+    indexBackupLabel()->setText(QStringLiteral("-> ") + indexBackupName());
+    indexList()->addItems(listing.indexLines);
+    namesFileLabel()->setText(nameFileName());
+    namesBackupLabel()->setText(QStringLiteral("-> ") + nameBackupName());
+    namesList()->addItems(listing.nameLines);
     m_services.values->currentFile = nameFileName();
 }
 
 void LibraryWindow::deleteChosen(int position)
 {
-    ui->Etiquette1->setText(QStringLiteral(" "));
-    ui->Liste3->clear();
-    ui->Liste4->clear();
-    deletedPosition = position;
+    indexFileLabel()->setText(QStringLiteral(" "));
+    newLinesList()->clear();
+    workList()->clear();
+    m_deletedPosition = position;
     const DeletionResult result = withOwnBoxes([&] {
-        return deleteProfile(*m_files, *m_services.messages, lines(ui->Liste1), lines(ui->Liste2), position);
+        return deleteProfile(*m_files, *m_services.messages, lines(indexList()), lines(namesList()),
+                             position);
     });
     if (result.outcome != DeletionResult::Outcome::Deleted)
         return;
-    ui->Etiquette3->setText(QString::number(position));
-    ui->Etiquette1->setText(indexBackupName());
-    fill(ui->Liste3, result.indexLines);
-    fill(ui->Liste4, result.nameLines);
-    fill(ui->Liste1, result.indexLines);
-    fill(ui->Liste2, result.nameLines);
+    deletedPositionLabel()->setText(QString::number(position));
+    indexFileLabel()->setText(indexBackupName());
+    fill(newLinesList(), result.indexLines);
+    fill(workList(), result.nameLines);
+    fill(indexList(), result.indexLines);
+    fill(namesList(), result.nameLines);
     if (m_link.clearLibraryView)
         m_link.clearLibraryView();
     changeFinished();
@@ -190,24 +238,24 @@ void LibraryWindow::deleteChosen(int position)
 
 void LibraryWindow::renameChosen(int position)
 {
-    if (position < 0 || position >= ui->Liste2->count())
+    if (position < 0 || position >= namesList()->count())
         return;
-    ui->Liste4->clear();
-    const QString line = ui->Liste2->item(position)->text();
+    workList()->clear();
+    const QString line = namesList()->item(position)->text();
     const RenameResult result = withOwnBoxes([&] {
         return renameProfile(*m_files, *m_services.messages, line, position,
                              m_services.values->libraryMode == 1,
-                             [this](const QStringList &points) { fill(ui->Liste4, points); });
+                             [this](const QStringList &points) { fill(workList(), points); });
     });
     if (result.backupMade) {
-        ui->Etiquette2->setText(nameFileName());
-        ui->Etiquette8->setText(QStringLiteral("-> ") + renameBackupName());
+        namesFileLabel()->setText(nameFileName());
+        namesBackupLabel()->setText(QStringLiteral("-> ") + renameBackupName());
     }
     if (result.outcome != RenameResult::Outcome::Renamed)
         return;
-    fill(ui->Liste4, result.workLines);
-    fill(ui->Liste3, result.newNameLines);
-    fill(ui->Liste2, result.newNameLines);
+    fill(workList(), result.workLines);
+    fill(newLinesList(), result.newNameLines);
+    fill(namesList(), result.newNameLines);
     changeFinished();
 }
 

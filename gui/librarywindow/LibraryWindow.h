@@ -12,7 +12,9 @@ namespace Ui {
 class Prf6;
 }
 
+class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace gui {
 
@@ -35,7 +37,7 @@ class LibraryWindow : public QWidget
 public:
     // files: where the library lives; the current directory when not given.
     LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files = nullptr,
-         QWidget *parent = nullptr);
+                  QWidget *parent = nullptr);
     ~LibraryWindow() override;
 
     // Opened by the main window's "Supprimer" and "Renommer".
@@ -48,13 +50,27 @@ public:
     void renameChosen(int position);
     void closeCommand();
 
-    int deletedPosition = 0;
+    // The list position of the profile the last deletion was asked for.
+    int deletedPosition() const { return m_deletedPosition; }
 
 protected:
     bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The controls by role, mapped to their object names in one place (LibraryWindow.cpp).
+    QListWidget *indexList() const;    // under "Supprimer": clicked to delete
+    QListWidget *namesList() const;    // under "Renommer": clicked to rename
+    QListWidget *newLinesList() const; // work list: the new index or name lines
+    QListWidget *workList() const;     // work list: new name lines, or a profile's points
+    QLabel *indexFileLabel() const;
+    QLabel *indexBackupLabel() const;
+    QLabel *namesFileLabel() const;
+    QLabel *namesBackupLabel() const;
+    QLabel *deletedPositionLabel() const;
+    QPushButton *listButton() const;  // hidden; lists the profiles
+    QPushButton *closeButton() const; // "Fermer"
+
     void bringUp();
     void clearLists();
     void changeFinished();
@@ -67,6 +83,7 @@ private:
     std::unique_ptr<core::FileStore> m_ownFiles;
     core::FileStore *m_files;
     std::unique_ptr<Ui::Prf6> ui;
+    int m_deletedPosition = 0;
     int m_boxesOpen = 0;
     bool m_skipActivation = false;
 };

@@ -1,10 +1,10 @@
 #include "gui/mainwindow/MainWindow.h"
 
+#include "core/TextValues.h"
+#include "core/Twips.h"
 #include "gui/widgets/Caption.h"
 #include "route/DrawCommand.h"
 #include "route/ProfileDrawing.h"
-#include "core/TextValues.h"
-#include "core/Twips.h"
 
 #include "gui/ui/ui_profil2.h"
 
@@ -27,8 +27,8 @@ struct SamplePoint
 
 // The route shown at the first start, before anything is stored.
 constexpr SamplePoint samplePoints[] = {
-    {"M Parc ", 1470, 0}, {"Suyen", 1600, 1.5}, {"Peyre", 2295, 6.5},
-    {"Camplano", 2140, 1}, {"Pas", 2000, 5},    {"Sallent", 1305, 6},
+    {"M Parc ", 1470, 0},  {"Suyen", 1600, 1.5}, {"Peyre", 2295, 6.5},
+    {"Camplano", 2140, 1}, {"Pas", 2000, 5},     {"Sallent", 1305, 6},
 };
 
 } // namespace
@@ -41,14 +41,14 @@ MainWindow::MainWindow(const core::Services &services, QWidget *parent)
     move(core::toPixels(600), core::toPixels(795));
     setWindowIcon(QIcon(QStringLiteral(":/tracelia/tracelia.png")));
     // The four scale boxes have the plainer look of their design: no border.
-    for (QLineEdit *box : {ui->Texte1, ui->Texte2, ui->Texte3, ui->Texte4})
+    for (QLineEdit *box : {horizontalScaleBox(), verticalScaleBox(), lowAltitudeBox(), highAltitudeBox()})
         box->setFrame(false);
     setMouseTracking(true);
     // The start-up caption fits its text, as every caption set later does: its
     // own background colour would otherwise show as a band past the words.
-    gui::setCaption(ui->Etiquette20, ui->Etiquette20->text());
+    gui::setCaption(routeFileLabel(), routeFileLabel()->text());
 
-    connect(ui->Commande2, &QPushButton::clicked, this, &MainWindow::drawProfile);
+    connect(drawButton(), &QPushButton::clicked, this, &MainWindow::drawProfile);
     connectLibrary();
     connectCommands();
     connectReport();
@@ -60,13 +60,13 @@ void MainWindow::startUp()
 {
     showMaximized();
 
-    ui->Texte5->setText(QStringLiteral("9"));
-    ui->Texte6->setText(QStringLiteral("0"));
-    ui->Texte7->setText(QStringLiteral("5"));
-    ui->Texte8->setText(QStringLiteral("4"));
-    ui->Texte9->setText(QStringLiteral("3"));
+    departureHoursBox()->setText(QStringLiteral("9"));
+    departureMinutesBox()->setText(QStringLiteral("0"));
+    gentleSpeedBox()->setText(QStringLiteral("5"));
+    mediumSpeedBox()->setText(QStringLiteral("4"));
+    steepSpeedBox()->setText(QStringLiteral("3"));
 
-    GridControl *grid = ui->Grille1;
+    GridControl *grid = routeGrid();
     grid->setColumnCount(4);
     const int widths[] = {300, 1400, 700, 900};
     for (int column = 0; column < 4; ++column)
@@ -91,86 +91,100 @@ DrawInputs MainWindow::readDrawInputs() const
 {
     DrawInputs in;
     const int points = std::clamp(m_state.pointCount, 0, MaxPoints);
-    const GridControl *grid = ui->Grille1;
+    const GridControl *grid = routeGrid();
     for (int i = 1; i <= points; ++i) {
         if (i < grid->rowCount() && grid->columnCount() >= 4)
             in.rows.append(DrawInputs::Row{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
         else
             in.rows.append(std::nullopt);
     }
-    in.horizontalScale = ui->Texte1->text();
-    in.verticalScale = ui->Texte2->text();
-    in.lowAltitude = ui->Texte3->text();
-    in.highAltitude = ui->Texte4->text();
-    in.departureHours = ui->Texte5->text();
-    in.departureMinutes = ui->Texte6->text();
-    in.gentleSpeed = ui->Texte7->text();
-    in.mediumSpeed = ui->Texte8->text();
-    in.steepSpeed = ui->Texte9->text();
-    in.pauseMinutes = ui->Texte10->text();
-    in.pausePoint = ui->Texte11->text();
-    in.metres = ui->Coche12->isChecked();
-    in.customScale = ui->Coche5->isChecked();
-    const QRadioButton *options[] = {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5};
-    in.option = 0;
+    in.horizontalScale = horizontalScaleBox()->text();
+    in.verticalScale = verticalScaleBox()->text();
+    in.lowAltitude = lowAltitudeBox()->text();
+    in.highAltitude = highAltitudeBox()->text();
+    in.departureHours = departureHoursBox()->text();
+    in.departureMinutes = departureMinutesBox()->text();
+    in.gentleSpeed = gentleSpeedBox()->text();
+    in.mediumSpeed = mediumSpeedBox()->text();
+    in.steepSpeed = steepSpeedBox()->text();
+    in.pauseMinutes = pauseMinutesBox()->text();
+    in.pausePoint = pausePointBox()->text();
+    in.metres = metresCheck()->isChecked();
+    in.customScale = customScaleCheck()->isChecked();
+    const std::array<QRadioButton *, 5> options = verticalScaleOptions();
+    const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,
+                                    VerticalScale::Quarter, VerticalScale::ThreeQuarters};
+    // With no button selected the profile is not reduced, as with "Optimisé".
+    in.verticalScaleOption = VerticalScale::Optimised;
     for (int i = 0; i < 5; ++i) {
         if (options[i]->isChecked())
-            in.option = i + 1;
+            in.verticalScaleOption = scales[i];
     }
     return in;
 }
 
 void MainWindow::drawProfile()
 {
-    ui->Commande2->setVisible(true);
-    ui->Commande1->setVisible(false);
-    ui->Commande8->setVisible(false);
+    drawButton()->setVisible(true);
+    copyPictureButton()->setVisible(false);
+    saveReportButton()->setVisible(false);
 
     const DrawInputs inputs = readDrawInputs();
-    DrawOptions options;
-    options.distanceTicks = ui->Coche3->isChecked();
-    options.altitudeTicks = ui->Coche4->isChecked();
-    options.frame = ui->Coche10->isChecked();
-    options.circles = ui->Coche8->isChecked();
-    options.names = ui->Coche7->isChecked();
-    options.points = ui->Coche2->isChecked();
-    options.gradientLabels = ui->Coche1->isChecked();
-    options.eraseSheet = ui->Coche6->isChecked();
-    options.pausePoint = core::numericValue(inputs.pausePoint);
-
+    const DrawOptions options = readDrawOptions(inputs);
     const DrawOutputs out = computeItinerary(inputs, m_state, *m_services.values);
 
     if (out.showScaleBoxes) {
-        ui->Texte1->setVisible(true);
-        ui->Texte2->setVisible(true);
-        ui->Texte3->setVisible(true);
+        horizontalScaleBox()->setVisible(true);
+        verticalScaleBox()->setVisible(true);
+        lowAltitudeBox()->setVisible(true);
     }
     ProfileSurfaces drawing = surfaces();
     prepareDrawing(drawing, options);
-    ui->Liste1->clear();
-    ui->Liste2->clear();
-    ui->Liste1->addItems(out.itinerary);
-    ui->Liste2->addItems(out.summary);
-
-    // Reading the grid leaves its current cell on the last point's distance.
-    if (out.pointsRead > 0 && out.pointsRead < ui->Grille1->rowCount())
-        ui->Grille1->setCurrentCell(out.pointsRead, 3);
-    cellBuffer.clear();
-
-    ui->Commande1->setVisible(true);
-    ui->Commande8->setVisible(true);
-
-    if (out.horizontalScale)
-        ui->Texte1->setText(*out.horizontalScale);
-    if (out.verticalScale)
-        ui->Texte2->setText(*out.verticalScale);
-    if (out.lowAltitude)
-        ui->Texte3->setText(*out.lowAltitude);
-    if (out.highAltitude)
-        ui->Texte4->setText(*out.highAltitude);
-    gui::setCaption(ui->Etiquette5, out.scaleCaption);
+    showDrawOutputs(out);
 
     drawGraduationsAndProfile(drawing, options, m_state, *m_services.values, out.routeLength);
+}
+
+DrawOptions MainWindow::readDrawOptions(const DrawInputs &inputs) const
+{
+    DrawOptions options;
+    options.distanceTicks = distanceTicksCheck()->isChecked();
+    options.altitudeTicks = altitudeTicksCheck()->isChecked();
+    options.frame = frameCheck()->isChecked();
+    options.circles = circlesCheck()->isChecked();
+    options.names = namesCheck()->isChecked();
+    options.points = pointsCheck()->isChecked();
+    options.gradientLabels = gradientLabelsCheck()->isChecked();
+    options.eraseSheet = eraseSheetCheck()->isChecked();
+    options.pausePoint = core::numericValue(inputs.pausePoint);
+    return options;
+}
+
+// The lists, the grid's current cell, the buttons and the scale boxes after a computation.
+void MainWindow::showDrawOutputs(const DrawOutputs &out)
+{
+    itineraryList()->clear();
+    summaryList()->clear();
+    itineraryList()->addItems(out.itinerary);
+    summaryList()->addItems(out.summary);
+
+    // Reading the grid leaves its current cell on the last point's distance.
+    if (out.pointsRead > 0 && out.pointsRead < routeGrid()->rowCount())
+        routeGrid()->setCurrentCell(out.pointsRead, 3);
+    m_cellBuffer.clear();
+
+    copyPictureButton()->setVisible(true);
+    saveReportButton()->setVisible(true);
+
+    if (out.horizontalScale)
+        horizontalScaleBox()->setText(*out.horizontalScale);
+    if (out.verticalScale)
+        verticalScaleBox()->setText(*out.verticalScale);
+    if (out.lowAltitude)
+        lowAltitudeBox()->setText(*out.lowAltitude);
+    if (out.highAltitude)
+        highAltitudeBox()->setText(*out.highAltitude);
+    gui::setCaption(scaleCaptionLabel(), out.scaleCaption);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

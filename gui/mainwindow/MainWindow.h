@@ -1,12 +1,22 @@
 #pragma once
 
-#include "route/RouteState.h"
 #include "core/Services.h"
+#include "route/RouteState.h"
 
 #include <QPointF>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class GridControl;
+class PictureBox;
 
 namespace Ui {
 class Profil2;
@@ -14,6 +24,8 @@ class Profil2;
 
 namespace route {
 struct DrawInputs;
+struct DrawOptions;
+struct DrawOutputs;
 struct ProfileSurfaces;
 } // namespace route
 
@@ -41,7 +53,7 @@ public:
     // The draw command ("Traçé").
     void drawProfile();
 
-    // --- library access (Profil2Library.cpp)
+    // --- library access (MainWindowLibrary.cpp)
     void listLibrary();
     void pickRoute(int index);
     void pickName(int index);
@@ -49,10 +61,11 @@ public:
     void refreshLibrary();
     void openLibraryForDeletion();
     void openLibraryForRenaming();
-    int profileNumber = 0;
-    int profileRows = 0;
+    // Number and row count of the most recent stored profile.
+    int profileNumber() const { return m_profileNumber; }
+    int profileRows() const { return m_profileRows; }
 
-    // --- route editing and small commands (Profil2Commands.cpp)
+    // --- route editing and small commands (MainWindowCommands.cpp)
     void newRoute();
     void gridKey(int code);
     void cellChanged();
@@ -62,7 +75,8 @@ public:
     void showHelp();
     void defaultScales();
     void quit();
-    QString cellBuffer;
+    // What has been typed into the current cell since the cell was entered.
+    const QString &cellBuffer() const { return m_cellBuffer; }
     // Pointer read-out over Image1, and the right press that hides Image2.
     void readPointerAt(QPointF position);
     void image2Pressed(Qt::MouseButton button);
@@ -72,7 +86,7 @@ public:
     // The first key typed in a scale box switches to the typed scales.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // --- text report (Profil2Report.cpp)
+    // --- text report (MainWindowReport.cpp)
     void writeReport();
 
 protected:
@@ -82,28 +96,92 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The controls by role. MainWindowControls.cpp maps each one to its object
+    // name in the window definition; nothing else reaches into ui.
+    QPushButton *drawButton() const;          // "Traçé"
+    QPushButton *newRouteButton() const;      // "New"
+    QPushButton *copyPictureButton() const;   // "Copier l'image"
+    QPushButton *saveReportButton() const;    // "Enregistrer texte"
+    QPushButton *saveRouteButton() const;     // "Enregist"
+    QPushButton *listLibraryButton() const;   // "Fichiers"
+    QPushButton *deleteRouteButton() const;   // "Supprimer"
+    QPushButton *renameRouteButton() const;   // "Renommer"
+    QPushButton *licenceButton() const;       // "Licence"
+    QPushButton *helpButton() const;          // "Aide ?"
+    QPushButton *defaultScalesButton() const; // "Défaut"
+    QPushButton *quitButton() const;          // "Fin"
+
+    QLineEdit *horizontalScaleBox() const;  // "Ech.H : "
+    QLineEdit *verticalScaleBox() const;    // "Ech.V : "
+    QLineEdit *lowAltitudeBox() const;      // "+ bas  : "
+    QLineEdit *highAltitudeBox() const;     // "+ haut : "
+    QLineEdit *departureHoursBox() const;   // "Heure de départ : ", hours
+    QLineEdit *departureMinutesBox() const; // and minutes
+    QLineEdit *gentleSpeedBox() const;      // "V1", gradient under 4 %
+    QLineEdit *mediumSpeedBox() const;      // "V2", gradient under 10 %
+    QLineEdit *steepSpeedBox() const;       // "V3", gradient over 10 %
+    QLineEdit *pauseMinutesBox() const;     // "Pause  mn"
+    QLineEdit *pausePointBox() const;       // "Pic-Nic" "Point n°"
+
+    QCheckBox *gradientLabelsCheck() const; // "%"
+    QCheckBox *pointsCheck() const;         // "Points"
+    QCheckBox *distanceTicksCheck() const;  // "Abscisses"
+    QCheckBox *altitudeTicksCheck() const;  // "Ordonnées"
+    QCheckBox *customScaleCheck() const;    // "Echelle personnalisée"
+    QCheckBox *eraseSheetCheck() const;     // "Effacer l'image2"
+    QCheckBox *namesCheck() const;          // "Noms"
+    QCheckBox *circlesCheck() const;        // "Cercles"
+    QCheckBox *frameCheck() const;          // "Cadre"
+    QCheckBox *kilometresCheck() const;     // "Kms"
+    QCheckBox *metresCheck() const;         // "Mètres"
+    // "Optimisé", "1/2", "1/1", "1/4", "3/4": Option1 to Option5.
+    std::array<QRadioButton *, 5> verticalScaleOptions() const;
+
+    QListWidget *itineraryList() const;    // the itinerary, point by point
+    QListWidget *summaryList() const;      // the route's totals
+    QListWidget *storedRoutesList() const; // library index lines
+    QListWidget *storedNamesList() const;  // library name lines
+    GridControl *routeGrid() const;        // the points: name, altitude, distance
+    PictureBox *profilePicture() const;    // the profile on screen
+    PictureBox *clipboardPicture() const;  // the black on white copy, hidden
+    QLabel *scaleCaptionLabel() const;     // the scales of the drawing
+    QLabel *routeFileLabel() const;        // the file of the route picked
+    QLabel *pointerReadoutLabel() const;   // over the profile, under the pointer
+
     route::DrawInputs readDrawInputs() const;
 
-    // --- drawing surfaces (Profil2Drawing.cpp): Image1, Image2 and the hidden
+    // --- drawing surfaces (MainWindowDrawing.cpp): Image1, Image2 and the hidden
     // scale sheet, loaded the first time it is referred to.
     route::ProfileSurfaces surfaces();
     std::unique_ptr<QWidget> m_scaleSheet;
 
-    // --- text report (Profil2Report.cpp): the editor window, loaded by the
+    // --- text report (MainWindowReport.cpp): the editor window, loaded by the
     // first report and kept until the program ends.
     std::unique_ptr<QWidget> m_editor;
 
-    // --- library access (Profil2Library.cpp): the library window, loaded the
+    // --- library access (MainWindowLibrary.cpp): the library window, loaded the
     // first time "Supprimer" or "Renommer" opens it, then only shown or hidden.
     gui::LibraryWindow *libraryWindow();
     std::unique_ptr<QWidget> m_libraryWindow;
 
     void connectLibrary();
     void connectCommands();
+    void connectOptions();
+    void connectPictures();
     void connectReport();
+
+    // Steps of the draw command and of "New".
+    route::DrawOptions readDrawOptions(const route::DrawInputs &inputs) const;
+    void showDrawOutputs(const route::DrawOutputs &out);
+    void clearProfile();
+    bool askPointCount();
+    bool askKeepData(int oldPointCount);
 
     core::Services m_services;
     route::RouteState m_state;
+    int m_profileNumber = 0;
+    int m_profileRows = 0;
+    QString m_cellBuffer;
     std::unique_ptr<Ui::Profil2> ui;
 };
 

@@ -56,32 +56,38 @@ void drawEmptyFrame(core::DrawingSurface &surface)
 
 void MainWindow::connectCommands()
 {
-    connect(ui->Commande9, &QPushButton::clicked, this, &MainWindow::newRoute);
-    connect(ui->Commande1, &QPushButton::clicked, this, &MainWindow::copyPicture);
-    connect(ui->Commande10, &QPushButton::clicked, this, &MainWindow::showLicence);
-    connect(ui->Commande3, &QPushButton::clicked, this, &MainWindow::showHelp);
-    connect(ui->Commande4, &QPushButton::clicked, this, &MainWindow::defaultScales);
-    connect(ui->Commande7, &QPushButton::clicked, this, &MainWindow::quit);
+    connect(newRouteButton(), &QPushButton::clicked, this, &MainWindow::newRoute);
+    connect(copyPictureButton(), &QPushButton::clicked, this, &MainWindow::copyPicture);
+    connect(licenceButton(), &QPushButton::clicked, this, &MainWindow::showLicence);
+    connect(helpButton(), &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(defaultScalesButton(), &QPushButton::clicked, this, &MainWindow::defaultScales);
+    connect(quitButton(), &QPushButton::clicked, this, &MainWindow::quit);
 
-    connect(ui->Grille1, &GridControl::keyTyped, this, &MainWindow::gridKey);
-    connect(ui->Grille1, &QTableWidget::currentCellChanged, this, [this] { cellChanged(); });
-    connect(ui->Grille1, &GridControl::focusLost, this, &MainWindow::gridFocusLost);
+    connect(routeGrid(), &GridControl::keyTyped, this, &MainWindow::gridKey);
+    connect(routeGrid(), &QTableWidget::currentCellChanged, this, [this] { cellChanged(); });
+    connect(routeGrid(), &GridControl::focusLost, this, &MainWindow::gridFocusLost);
 
+    connectOptions();
+    connectPictures();
+}
+
+void MainWindow::connectOptions()
+{
     // A box's action runs on a change of its tick by the user and by the
     // program alike, so toggled rather than clicked.
     for (QCheckBox *option :
-         {ui->Coche1, ui->Coche2, ui->Coche3, ui->Coche4, ui->Coche7, ui->Coche8, ui->Coche10, ui->Coche5})
+         {gradientLabelsCheck(), pointsCheck(), distanceTicksCheck(), altitudeTicksCheck(), namesCheck(),
+          circlesCheck(), frameCheck(), customScaleCheck()})
         connect(option, &QCheckBox::toggled, this, [this] { drawProfile(); });
-    connect(ui->Coche11, &QCheckBox::toggled, this, &MainWindow::selectKilometres);
-    connect(ui->Coche12, &QCheckBox::toggled, this, &MainWindow::selectMetres);
+    connect(kilometresCheck(), &QCheckBox::toggled, this, &MainWindow::selectKilometres);
+    connect(metresCheck(), &QCheckBox::toggled, this, &MainWindow::selectMetres);
     // An option button redraws when it becomes the chosen one, however it was
     // chosen (click, arrow keys, an assistive tool's toggle), and on a click on
     // the one already chosen. The click that chooses one has already redrawn
     // through the change, so its end does not redraw again.
     auto redrawnByTheChange = std::make_shared<bool>(false);
-    for (QRadioButton *option : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5}) {
-        connect(option, &QRadioButton::pressed, this,
-                [redrawnByTheChange] { *redrawnByTheChange = false; });
+    for (QRadioButton *option : verticalScaleOptions()) {
+        connect(option, &QRadioButton::pressed, this, [redrawnByTheChange] { *redrawnByTheChange = false; });
         connect(option, &QRadioButton::toggled, this, [this, redrawnByTheChange](bool chosen) {
             if (!chosen)
                 return;
@@ -94,30 +100,46 @@ void MainWindow::connectCommands()
         });
     }
 
-    ui->Texte1->installEventFilter(this);
-    ui->Texte2->installEventFilter(this);
+    horizontalScaleBox()->installEventFilter(this);
+    verticalScaleBox()->installEventFilter(this);
+}
 
-    connect(ui->Image1, &PictureBox::mouseMovedUser, this,
+void MainWindow::connectPictures()
+{
+    connect(profilePicture(), &PictureBox::mouseMovedUser, this,
             [this](QPointF position, Qt::MouseButtons) { readPointerAt(position); });
-    connect(ui->Image2, &PictureBox::mousePressedUser, this,
+    connect(clipboardPicture(), &PictureBox::mousePressedUser, this,
             [this](QPointF, Qt::MouseButton button, Qt::MouseButtons) { image2Pressed(button); });
     // The label lets the pointer through to the picture, and shows the drawing behind its text.
-    ui->Etiquette21->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui->Etiquette21->setAutoFillBackground(false);
+    pointerReadoutLabel()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pointerReadoutLabel()->setAutoFillBackground(false);
 }
 
 void MainWindow::newRoute()
 {
-    ui->Commande2->setVisible(true);
+    drawButton()->setVisible(true);
+    clearProfile();
 
+    const int oldPointCount = m_state.pointCount;
+    if (!askPointCount() || !askKeepData(oldPointCount))
+        return;
+    GridControl *grid = routeGrid();
+    grid->setRows(m_state.pointCount + 1);
+    for (int row = 1; row <= m_state.pointCount; ++row)
+        grid->setCellText(row, 0, QString::number(row));
+}
+
+// Empty lists, and the bare axes and frame on the profile and on the scale sheet.
+void MainWindow::clearProfile()
+{
     ProfileSurfaces drawing = surfaces();
     core::DrawingSurface *sheet = drawing.sheet ? drawing.sheet() : nullptr;
     if (sheet) {
         sheet->setMillimetreScale();
         sheet->setUserScale(150, 75);
     }
-    ui->Liste1->clear();
-    ui->Liste2->clear();
+    itineraryList()->clear();
+    summaryList()->clear();
     if (sheet)
         sheet->erase();
     if (drawing.image1) {
@@ -126,72 +148,80 @@ void MainWindow::newRoute()
     }
     if (sheet)
         drawEmptyFrame(*sheet);
+}
 
-    const int oldName = m_state.pointCount;
-    GridControl *grid = ui->Grille1;
+// The new point count. False when the box was cancelled: the program then ends.
+bool MainWindow::askPointCount()
+{
     const QString reply = m_services.messages->input(
         {QStringLiteral("Nombre de Points ? "), QStringLiteral("Traçé d'un profil"),
-         QString::number(grid->rowCount() - 1), pointCountBoxPosition, false});
+         QString::number(routeGrid()->rowCount() - 1), pointCountBoxPosition, false});
     const PointCountAnswer parsed = readPointCount(reply);
     if (parsed.cancelledAnswer) {
         m_services.program->endProgram();
-        return;
+        return false;
     }
     // The route tables hold MaxPoints points: a larger answer is brought down, and said so.
     if (parsed.broughtDown)
         m_services.messages->message(pointCountCutMessage());
     m_state.pointCount = parsed.points;
-    ui->Liste1->addItem(QStringLiteral("Nombre de points = ") + QString::number(m_state.pointCount));
+    itineraryList()->addItem(QStringLiteral("Nombre de points = ") + QString::number(m_state.pointCount));
+    return true;
+}
 
-    const auto keepData = m_services.messages->message({QStringLiteral("Voulez-vous conserver les données ? "),
-                                                      core::MessageService::Buttons::YesNoCancel,
-                                                      QString(),
-                                                      core::MessageService::Icon::None,
-                                                      {}});
+// Whether the points typed stay: on No their cells are blanked. False when the
+// box was cancelled: the program then ends.
+bool MainWindow::askKeepData(int oldPointCount)
+{
+    const auto keepData =
+        m_services.messages->message({QStringLiteral("Voulez-vous conserver les données ? "),
+                                      core::MessageService::Buttons::YesNoCancel,
+                                      QString(),
+                                      core::MessageService::Icon::None,
+                                      {}});
     if (keepData == core::MessageService::Answer::Cancel) {
         m_services.program->endProgram();
-        return;
+        return false;
     }
     if (keepData == core::MessageService::Answer::No) {
-        grid->setRows(oldName + 1);
+        GridControl *grid = routeGrid();
+        grid->setRows(oldPointCount + 1);
         for (int column = 0; column <= 3; ++column) {
-            for (int row = 1; row <= oldName; ++row)
+            for (int row = 1; row <= oldPointCount; ++row)
                 grid->setCellText(row, column, QStringLiteral(" "));
         }
     }
-    grid->setRows(m_state.pointCount + 1);
-    for (int row = 1; row <= m_state.pointCount; ++row)
-        grid->setCellText(row, 0, QString::number(row));
+    return true;
 }
 
 void MainWindow::gridKey(int code)
 {
-    ui->Commande6->setVisible(true);
-    cellBuffer = cellTextAfterKey(cellBuffer, code);
+    saveRouteButton()->setVisible(true);
+    m_cellBuffer = cellTextAfterKey(m_cellBuffer, code);
     // Headings are not typed into.
-    GridControl *grid = ui->Grille1;
+    GridControl *grid = routeGrid();
     if (grid->currentRow() >= 1 && grid->currentColumn() >= 1)
-        grid->setCellText(grid->currentRow(), grid->currentColumn(), cellBuffer);
+        grid->setCellText(grid->currentRow(), grid->currentColumn(), m_cellBuffer);
 }
 
 void MainWindow::cellChanged()
 {
-    cellBuffer.clear();
+    m_cellBuffer.clear();
 }
 
 void MainWindow::gridFocusLost()
 {
     // Only a move of the focus inside the window: leaving the window for
     // another one, or for a message box, is no loss of focus for the grid.
-    const QWidget *newDocument = QApplication::focusWidget();
-    if (!newDocument || newDocument->window() != window())
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused->window() != window())
         return;
-    ui->Commande2->setFocus(Qt::OtherFocusReason);
+    drawButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::copyPicture()
 {
-    PictureBox *image2 = ui->Image2;
+    PictureBox *image2 = clipboardPicture();
     image2->show();
     image2->raise();
     // Painted now: the pause below lets no event through.
@@ -206,8 +236,8 @@ void MainWindow::copyPicture()
 
 void MainWindow::showLicence()
 {
-    m_services.messages->message(licenceNotice(m_services.settings->text(core::Setting::ContactEmail),
-                                               m_services.values->lineFeed));
+    m_services.messages->message(
+        licenceNotice(m_services.settings->text(core::Setting::ContactEmail), m_services.values->lineFeed));
 }
 
 void MainWindow::showHelp()
@@ -218,19 +248,19 @@ void MainWindow::showHelp()
 
 void MainWindow::defaultScales()
 {
-    if (ui->Coche5->isChecked()) {
-        ui->Texte1->setVisible(true);
-        ui->Texte2->setVisible(true);
-        ui->Texte3->setVisible(true);
-        ui->Texte1->setText(QStringLiteral("28000"));
-        ui->Texte2->setText(QStringLiteral("2700"));
-        ui->Texte3->setText(QStringLiteral("800"));
-        ui->Texte4->setText(QStringLiteral("2650"));
+    if (customScaleCheck()->isChecked()) {
+        horizontalScaleBox()->setVisible(true);
+        verticalScaleBox()->setVisible(true);
+        lowAltitudeBox()->setVisible(true);
+        horizontalScaleBox()->setText(QStringLiteral("28000"));
+        verticalScaleBox()->setText(QStringLiteral("2700"));
+        lowAltitudeBox()->setText(QStringLiteral("800"));
+        highAltitudeBox()->setText(QStringLiteral("2650"));
     } else {
-        ui->Texte1->setText(QStringLiteral("000"));
-        ui->Texte2->setText(QStringLiteral("00"));
-        ui->Texte3->setText(QStringLiteral("00"));
-        ui->Texte4->setText(QStringLiteral("00"));
+        horizontalScaleBox()->setText(QStringLiteral("000"));
+        verticalScaleBox()->setText(QStringLiteral("00"));
+        lowAltitudeBox()->setText(QStringLiteral("00"));
+        highAltitudeBox()->setText(QStringLiteral("00"));
     }
 }
 
@@ -243,25 +273,25 @@ void MainWindow::selectKilometres(bool ticked)
 {
     // Setting the other box runs its own action, which finds the pair consistent.
     if (ticked)
-        ui->Coche12->setChecked(false);
+        metresCheck()->setChecked(false);
     else
-        ui->Coche12->setChecked(true);
+        metresCheck()->setChecked(true);
 }
 
 void MainWindow::selectMetres(bool ticked)
 {
     if (ticked)
-        ui->Coche11->setChecked(false);
+        kilometresCheck()->setChecked(false);
     else
-        ui->Coche11->setChecked(true);
+        kilometresCheck()->setChecked(true);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == ui->Texte1 || watched == ui->Texte2) && event->type() == QEvent::KeyPress &&
-        characterKey(static_cast<QKeyEvent *>(event))) {
+    if ((watched == horizontalScaleBox() || watched == verticalScaleBox()) &&
+        event->type() == QEvent::KeyPress && characterKey(static_cast<QKeyEvent *>(event))) {
         // Ticking the box redraws at once, before the key reaches the box.
-        ui->Coche5->setChecked(true);
+        customScaleCheck()->setChecked(true);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -271,13 +301,13 @@ void MainWindow::readPointerAt(QPointF position)
     const PointerReadout readout =
         readPointer(position, m_state.lowAltitude, m_state.verticalFactor,
                     m_services.values->horizontalFactor, m_services.values->lineFeed);
-    QLabel *label = ui->Etiquette21;
+    QLabel *label = pointerReadoutLabel();
     if (!readout.visible) {
         label->hide();
         return;
     }
     label->show();
-    PictureBox *image1 = ui->Image1;
+    PictureBox *image1 = profilePicture();
     if (image1->cursor().shape() != Qt::CrossCursor)
         image1->setCursor(Qt::CrossCursor);
     label->move(unitsToPixelPosition(readout.position, image1->contentsRect(), image1->scaleSize()));
@@ -287,7 +317,7 @@ void MainWindow::readPointerAt(QPointF position)
 void MainWindow::image2Pressed(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        ui->Image2->hide();
+        clipboardPicture()->hide();
 }
 
 // Presses and moves reach the window from its background, and also from
@@ -304,7 +334,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (!childAt(event->position().toPoint()))
-        ui->Etiquette21->hide();
+        pointerReadoutLabel()->hide();
     QWidget::mouseMoveEvent(event);
 }
 

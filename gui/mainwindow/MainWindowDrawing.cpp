@@ -2,8 +2,8 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "route/ProfileDrawing.h"
 
-#include "gui/widgets/PictureBox.h"
 #include "gui/scalesheet/ScaleSheet.h"
+#include "gui/widgets/PictureBox.h"
 
 #include "gui/ui/ui_profil2.h"
 
@@ -14,8 +14,8 @@ using namespace route;
 ProfileSurfaces MainWindow::surfaces()
 {
     ProfileSurfaces drawing;
-    drawing.image1 = ui->Image1;
-    drawing.image2 = ui->Image2;
+    drawing.image1 = profilePicture();
+    drawing.image2 = clipboardPicture();
     // Referring to the scale sheet loads its window, hidden, once for the whole run.
     drawing.sheet = [this]() -> core::DrawingSurface * {
         if (!m_scaleSheet)

@@ -2,15 +2,15 @@
 // opening the library window.
 #include "gui/mainwindow/MainWindow.h"
 
-#include "gui/widgets/Caption.h"
 #include "core/FileStore.h"
-#include "library/LibraryFiles.h"
-#include "gui/librarywindow/LibraryWindow.h"
-#include "library/ProfileSaving.h"
 #include "core/TextValues.h"
+#include "gui/librarywindow/LibraryWindow.h"
+#include "gui/widgets/Caption.h"
+#include "library/LibraryFiles.h"
+#include "library/ProfileSaving.h"
 
-#include "gui/ui/ui_profil2.h"
 #include "gui/services/DiskFileStore.h"
+#include "gui/ui/ui_profil2.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -60,17 +60,17 @@ private:
 
 void MainWindow::connectLibrary()
 {
-    connect(ui->Commande5, &QPushButton::clicked, this, &MainWindow::listLibrary);
-    connect(ui->Commande6, &QPushButton::clicked, this, &MainWindow::saveRoute);
-    connect(ui->Commande11, &QPushButton::clicked, this, &MainWindow::openLibraryForDeletion);
-    connect(ui->Commande12, &QPushButton::clicked, this, &MainWindow::openLibraryForRenaming);
+    connect(listLibraryButton(), &QPushButton::clicked, this, &MainWindow::listLibrary);
+    connect(saveRouteButton(), &QPushButton::clicked, this, &MainWindow::saveRoute);
+    connect(deleteRouteButton(), &QPushButton::clicked, this, &MainWindow::openLibraryForDeletion);
+    connect(renameRouteButton(), &QPushButton::clicked, this, &MainWindow::openLibraryForRenaming);
     // A line selected by a click, a key or the program runs the same handler.
-    connect(ui->Liste3, &QListWidget::currentRowChanged, this, &MainWindow::pickRoute);
-    connect(ui->Liste4, &QListWidget::currentRowChanged, this, &MainWindow::pickName);
+    connect(storedRoutesList(), &QListWidget::currentRowChanged, this, &MainWindow::pickRoute);
+    connect(storedNamesList(), &QListWidget::currentRowChanged, this, &MainWindow::pickName);
     // A click on the line already selected picks it again (the cells edited since are replaced).
-    new LineClicks(ui->Liste3, [this](int index) { pickRoute(index); });
-    new LineClicks(ui->Liste4, [this](int index) {
-        if (ui->Liste3->currentRow() == index)
+    new LineClicks(storedRoutesList(), [this](int index) { pickRoute(index); });
+    new LineClicks(storedNamesList(), [this](int index) {
+        if (storedRoutesList()->currentRow() == index)
             pickRoute(index);
         else
             pickName(index);
@@ -79,44 +79,45 @@ void MainWindow::connectLibrary()
 
 void MainWindow::listLibrary()
 {
-    ui->Liste3->setVisible(true);
-    ui->Liste4->setVisible(true);
-    ui->Liste3->clear();
-    ui->Liste4->clear();
+    storedRoutesList()->setVisible(true);
+    storedNamesList()->setVisible(true);
+    storedRoutesList()->clear();
+    storedNamesList()->clear();
 
     gui::DiskFileStore files;
     const library::Listing listing = library::readListing(files);
     m_services.values->currentFile = library::nameFileName();
-    ui->Liste3->addItems(listing.indexLines);
-    ui->Liste4->addItems(listing.nameLines);
+    storedRoutesList()->addItems(listing.indexLines);
+    storedNamesList()->addItems(listing.nameLines);
     if (!listing.indexLines.isEmpty()) {
-        profileNumber = int(std::clamp(library::lineNumber(listing.indexLines.last()), -1e9, 1e9));
-        profileRows = int(std::clamp(library::lineRows(listing.indexLines.last()), -1e9, 1e9));
+        m_profileNumber = int(std::clamp(library::lineNumber(listing.indexLines.last()), -1e9, 1e9));
+        m_profileRows = int(std::clamp(library::lineRows(listing.indexLines.last()), -1e9, 1e9));
     }
 
     // Selecting the last line picks the most recently stored profile.
-    ui->Liste3->setCurrentRow(ui->Liste3->count() - 1);
+    storedRoutesList()->setCurrentRow(storedRoutesList()->count() - 1);
 }
 
 void MainWindow::pickRoute(int index)
 {
-    if (index < 0 || index >= ui->Liste3->count())
+    if (index < 0 || index >= storedRoutesList()->count())
         return;
-    ui->Liste1->clear();
-    ui->Liste2->clear();
-    // The name list follows (its handler finds Liste3 already on this line);
+    itineraryList()->clear();
+    summaryList()->clear();
+    // The name list follows (its handler finds the routes list already on this line);
     // selecting before the focus comes keeps the focus from picking line 0.
-    if (index < ui->Liste4->count())
-        ui->Liste4->setCurrentRow(index);
-    ui->Liste4->setFocus();
-    ui->Image1->erase();
+    if (index < storedNamesList()->count())
+        storedNamesList()->setCurrentRow(index);
+    storedNamesList()->setFocus();
+    profilePicture()->erase();
 
-    GridControl *grid = ui->Grille1;
+    GridControl *grid = routeGrid();
     grid->setRows(1);
     gui::DiskFileStore files;
-    const library::PickedProfile picked = library::pickProfile(files, ui->Liste3->item(index)->text());
+    const library::PickedProfile picked =
+        library::pickProfile(files, storedRoutesList()->item(index)->text());
     m_services.values->currentFile = picked.fileName;
-    gui::setCaption(ui->Etiquette20, picked.fileName);
+    gui::setCaption(routeFileLabel(), picked.fileName);
     if (!picked.found)
         return;
 
@@ -132,17 +133,17 @@ void MainWindow::pickRoute(int index)
 
 void MainWindow::pickName(int index)
 {
-    if (index < 0 || index >= ui->Liste3->count() || ui->Liste3->currentRow() == index)
+    if (index < 0 || index >= storedRoutesList()->count() || storedRoutesList()->currentRow() == index)
         return;
-    ui->Liste3->setCurrentRow(index);
+    storedRoutesList()->setCurrentRow(index);
 }
 
 void MainWindow::saveRoute()
 {
     const QString name = library::askProfileName(*m_services.messages, *m_services.clock);
-    ui->Liste3->setVisible(false);
-    ui->Liste4->setVisible(false);
-    ui->Liste3->clear();
+    storedRoutesList()->setVisible(false);
+    storedNamesList()->setVisible(false);
+    storedRoutesList()->clear();
 
     QList<library::RoutePoint> points;
     const int number = std::clamp(m_state.pointCount, 0, MaxPoints);
@@ -150,14 +151,13 @@ void MainWindow::saveRoute()
         points.append({m_state.names[i], m_state.altitudes[i], m_state.distances[i]});
 
     gui::DiskFileStore files;
-    const int rows = ui->Grille1->rowCount();
-    const library::SaveResult result =
-        library::saveProfile(files, *m_services.messages, name, points, rows);
+    const int rows = routeGrid()->rowCount();
+    const library::SaveResult result = library::saveProfile(files, *m_services.messages, name, points, rows);
     m_services.values->currentFile = result.lastFile;
-    profileNumber = result.number;
+    m_profileNumber = result.number;
     if (result.outcome != library::SaveResult::Outcome::Saved)
         return; // the lists stay hidden until the next listing; the route stays on screen
-    profileRows = rows;
+    m_profileRows = rows;
     listLibrary();
 }
 
@@ -174,9 +174,9 @@ gui::LibraryWindow *MainWindow::libraryWindow()
     if (!m_libraryWindow) {
         gui::MainWindowLink link;
         link.clearLibraryView = [this] {
-            gui::setCaption(ui->Etiquette20, QStringLiteral(" "));
-            ui->Liste3->clear();
-            ui->Liste4->clear();
+            gui::setCaption(routeFileLabel(), QStringLiteral(" "));
+            storedRoutesList()->clear();
+            storedNamesList()->clear();
         };
         link.bringToFront = [this] {
             setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -12,16 +12,16 @@ using namespace route;
 
 void MainWindow::connectReport()
 {
-    connect(ui->Commande8, &QPushButton::clicked, this, &MainWindow::writeReport);
+    connect(saveReportButton(), &QPushButton::clicked, this, &MainWindow::writeReport);
 }
 
 void MainWindow::writeReport()
 {
-    const QList<QListWidgetItem *> chosen = ui->Liste4->selectedItems();
+    const QList<QListWidgetItem *> chosen = storedNamesList()->selectedItems();
     const QString nameLine = chosen.isEmpty() ? QString() : chosen.first()->text();
     QStringList statistics;
-    for (int row = 0; row < ui->Liste1->count(); ++row)
-        statistics << ui->Liste1->item(row)->text();
+    for (int row = 0; row < itineraryList()->count(); ++row)
+        statistics << itineraryList()->item(row)->text();
 
     core::ProgramValues &values = *m_services.values;
     // One reading of the clock, so that the name and the first line agree.
@@ -38,7 +38,7 @@ void MainWindow::writeReport()
     }
 
     m_services.clipboard->clear();
-    m_services.clipboard->setImage(ui->Image2->picture());
+    m_services.clipboard->setImage(clipboardPicture()->picture());
 
     values.editorFile = values.currentFile;
     // Loaded once: a later report only brings the editor to the front, with the text it has.

@@ -1,7 +1,7 @@
 #include "gui/mainwindow/TraceliaApplication.h"
 
-#include "gui/mainwindow/MainWindow.h"
 #include "core/ProgramFolder.h"
+#include "gui/mainwindow/MainWindow.h"
 
 namespace gui {
 

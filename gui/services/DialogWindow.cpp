@@ -33,8 +33,8 @@ void addSkipTaskbarState(QWidget &dialog)
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     // Qt keeps the states already on an unmapped window when it maps it.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(dialog.winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(dialog.winId()), state, XCB_ATOM_ATOM,
+                        32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 #endif
@@ -55,6 +55,5 @@ void makeDialogOfWindow(QDialog &dialog)
     addSkipTaskbarState(dialog);
 #endif
 }
-
 
 } // namespace gui

@@ -1,7 +1,7 @@
 #include "gui/services/QtMessageService.h"
 
-#include "gui/services/DialogWindow.h"
 #include "core/Twips.h"
+#include "gui/services/DialogWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -16,7 +16,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
 
 namespace gui {
 
@@ -58,8 +57,7 @@ QWidget *ownerWindow(QWidget *parent)
     // Windows in the order they were created, so the main window comes first.
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         for (QWidget *widget : widgets) {
-            if (widget->windowHandle() == window && widget->isVisible() &&
-                widget->windowType() == Qt::Window)
+            if (widget->windowHandle() == window && widget->isVisible() && widget->windowType() == Qt::Window)
                 return widget;
         }
     }

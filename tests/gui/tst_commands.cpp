@@ -1,4 +1,5 @@
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SampleRoute.h"
 
 #include "gui/widgets/GridControl.h"
 #include "gui/widgets/PictureBox.h"
@@ -119,7 +120,7 @@ private slots:
                  QString("Nombre de points = %1").arg(points));
         QCOMPARE(grid()->rowCount(), points + 1);
         QCOMPARE(grid()->cellText(0, 1), QString("NOM"));
-        const QStringList sampleNames = {"M Parc ", "Suyen", "Peyre", "Camplano", "Pas", "Sallent"};
+        const QStringList &sampleNames = fixture::sampleNames;
         for (int row = 1; row <= points; ++row) {
             QCOMPARE(grid()->cellText(row, 0), QString::number(row));
             if (row <= 6) {
@@ -186,7 +187,7 @@ private slots:
         grid()->setCurrentCell(2, 3);
         typeIntoGrid("1.5");
         QCOMPARE(grid()->cellText(2, 3), QString("1,5"));
-        QCOMPARE(m_window->cellBuffer, QString("1,5"));
+        QCOMPARE(m_window->cellBuffer(), QString("1,5"));
 
         // Backspace clears the whole cell.
         typeIntoGrid("12");
@@ -276,18 +277,30 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("draws");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("option, mouse") << "Option1" << "mouse" << 1 << true;
-        QTest::newRow("option, space") << "Option1" << "space" << 1 << true;
-        QTest::newRow("option, arrow key") << "Option5" << "up" << 1 << false;
-        QTest::newRow("option, toggle action") << "Option1" << "toggle" << 1 << true;
-        QTest::newRow("option, press action") << "Option1" << "press" << 1 << true;
-        QTest::newRow("option, program") << "Option1" << "program" << 1 << true;
-        QTest::newRow("chosen option, mouse") << "Option5" << "mouse" << 1 << true;
-        QTest::newRow("chosen option, press action") << "Option5" << "press" << 1 << true;
-        QTest::newRow("chosen option, toggle action") << "Option5" << "toggle" << 0 << true;
-        QTest::newRow("box, space") << "Coche2" << "space" << 1 << true;
-        QTest::newRow("box, toggle action") << "Coche2" << "toggle" << 1 << true;
-        QTest::newRow("box, press action") << "Coche2" << "press" << 1 << true;
+        QTest::newRow("option, mouse") << "Option1"
+                                       << "mouse" << 1 << true;
+        QTest::newRow("option, space") << "Option1"
+                                       << "space" << 1 << true;
+        QTest::newRow("option, arrow key") << "Option5"
+                                           << "up" << 1 << false;
+        QTest::newRow("option, toggle action") << "Option1"
+                                               << "toggle" << 1 << true;
+        QTest::newRow("option, press action") << "Option1"
+                                              << "press" << 1 << true;
+        QTest::newRow("option, program") << "Option1"
+                                         << "program" << 1 << true;
+        QTest::newRow("chosen option, mouse") << "Option5"
+                                              << "mouse" << 1 << true;
+        QTest::newRow("chosen option, press action") << "Option5"
+                                                     << "press" << 1 << true;
+        QTest::newRow("chosen option, toggle action") << "Option5"
+                                                      << "toggle" << 0 << true;
+        QTest::newRow("box, space") << "Coche2"
+                                    << "space" << 1 << true;
+        QTest::newRow("box, toggle action") << "Coche2"
+                                            << "toggle" << 1 << true;
+        QTest::newRow("box, press action") << "Coche2"
+                                           << "press" << 1 << true;
     }
     void everyWayOfSettingRedrawsOnce()
     {

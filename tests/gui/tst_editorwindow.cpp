@@ -1,5 +1,5 @@
-#include "gui/editor/EditorWindow.h"
 #include "core/ProgramFolder.h"
+#include "gui/editor/EditorWindow.h"
 
 #include "tests/support/EditorTestFiles.h"
 #include "tests/support/MemoryClipboard.h"

@@ -128,14 +128,30 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("firstName");
-        QTest::newRow("index list, selected line") << "Liste3" << "click" << 2 << "profil4" << "F";
-        QTest::newRow("name list, selected line") << "Liste4" << "click" << 2 << "profil4" << "F";
-        QTest::newRow("index list, other line") << "Liste3" << "click" << 0 << "profil2" << "A";
-        QTest::newRow("name list, other line") << "Liste4" << "click" << 1 << "profil3" << "C";
-        QTest::newRow("index list, double click") << "Liste3" << "double" << 2 << "profil4" << "F";
-        QTest::newRow("name list, double click other") << "Liste4" << "double" << 0 << "profil2" << "A";
-        QTest::newRow("index list, key up") << "Liste3" << "key" << 1 << "profil3" << "C";
-        QTest::newRow("name list, key up") << "Liste4" << "key" << 1 << "profil3" << "C";
+        QTest::newRow("index list, selected line") << "Liste3"
+                                                   << "click" << 2 << "profil4"
+                                                   << "F";
+        QTest::newRow("name list, selected line") << "Liste4"
+                                                  << "click" << 2 << "profil4"
+                                                  << "F";
+        QTest::newRow("index list, other line") << "Liste3"
+                                                << "click" << 0 << "profil2"
+                                                << "A";
+        QTest::newRow("name list, other line") << "Liste4"
+                                               << "click" << 1 << "profil3"
+                                               << "C";
+        QTest::newRow("index list, double click") << "Liste3"
+                                                  << "double" << 2 << "profil4"
+                                                  << "F";
+        QTest::newRow("name list, double click other") << "Liste4"
+                                                       << "double" << 0 << "profil2"
+                                                       << "A";
+        QTest::newRow("index list, key up") << "Liste3"
+                                            << "key" << 1 << "profil3"
+                                            << "C";
+        QTest::newRow("name list, key up") << "Liste4"
+                                           << "key" << 1 << "profil3"
+                                           << "C";
     }
     void clickOrKeyPicksOnce()
     {
@@ -156,8 +172,7 @@ private slots:
             QTest::mousePress(target->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(target->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, at);
-        }
-        else
+        } else
             QTest::keyClick(target, Qt::Key_Up);
 
         QCOMPARE(loads.size(), 1);

@@ -1,8 +1,8 @@
-#include "library/Password.h"
 #include "gui/librarywindow/LibraryWindow.h"
+#include "library/Password.h"
 
-#include "tests/support/LibraryFixture.h"
 #include "gui/services/QSettingsStore.h"
+#include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QLabel>
@@ -63,8 +63,7 @@ private slots:
         m_values.libraryMode = 0;
         m_values.libraryChanged = 0;
         m_messages = std::make_unique<ActivatingMessages>();
-        m_services =
-            core::Services{&m_values, m_messages.get(), nullptr, nullptr, m_settings.get(), nullptr};
+        m_services = core::Services{&m_values, m_messages.get(), nullptr, nullptr, m_settings.get(), nullptr};
         m_cleared = 0;
         m_fronted = 0;
         m_main = std::make_unique<QWidget>();
@@ -73,10 +72,10 @@ private slots:
         m_main->show();
         QVERIFY(activate(m_main.get()));
         m_window = std::make_unique<LibraryWindow>(m_services, MainWindowLink{[this] { ++m_cleared; },
-                                                                     [this] {
-                                                                         ++m_fronted;
-                                                                         activate(m_main.get());
-                                                                     }});
+                                                                              [this] {
+                                                                                  ++m_fronted;
+                                                                                  activate(m_main.get());
+                                                                              }});
         fixture::writeLibrary(4);
     }
 
@@ -103,8 +102,10 @@ private slots:
     {
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("hint") << "le chien" << "Mot de Passe ? \nIndice : le chien";
-        QTest::newRow("no hint") << "" << "Mot de Passe ? ";
+        QTest::newRow("hint") << "le chien"
+                              << "Mot de Passe ? \nIndice : le chien";
+        QTest::newRow("no hint") << ""
+                                 << "Mot de Passe ? ";
     }
     void passwordHint()
     {
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(m_messages->boxes.size(), 1);
         QCOMPARE(m_messages->boxes[0].text,
                  QStringLiteral("Voulez-vous supprimer cet itinéraire : Profil 3"));
-        QCOMPARE(m_window->deletedPosition, 1);
+        QCOMPARE(m_window->deletedPosition(), 1);
         QCOMPARE(label("Etiquette3"), QStringLiteral("1"));
         QCOMPARE(label("Etiquette1"), QStringLiteral("tmptot"));
         QCOMPARE(lines(list("Liste3")), (QStringList{"02 : 02", "03 : 04"}));

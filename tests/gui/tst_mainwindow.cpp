@@ -103,13 +103,13 @@ private slots:
         QWidget *first = control<QWidget>("Liste1");
         QWidget *w = first;
         do {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == m_window.get() && !w->objectName().isEmpty() &&
-                !w->objectName().startsWith("qt_"))
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == m_window.get() &&
+                !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
                 order.append(w->objectName());
             w = w->nextInFocusChain();
         } while (w && w != first && order.size() < 80);
-        const QStringList expected = {"Liste1", "Commande1", "Coche1", "Coche2", "Grille1", "Liste2", "Commande2",
-                                      "Commande3", "Coche3", "Coche4", "Texte1", "Texte2"};
+        const QStringList expected = {"Liste1",    "Commande1", "Coche1", "Coche2", "Grille1", "Liste2",
+                                      "Commande2", "Commande3", "Coche3", "Coche4", "Texte1",  "Texte2"};
         QCOMPARE(order.mid(0, expected.size()), expected);
         QVERIFY(order.indexOf("Texte6") < order.indexOf("Texte7"));
         QVERIFY(order.indexOf("Texte7") < order.indexOf("Texte5"));

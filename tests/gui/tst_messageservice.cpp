@@ -69,7 +69,8 @@ private:
         QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QVERIFY(seen.modal);
         // The title in a bold title-bar font, with room left for an icon and a close button.
-        const int iconAndClose = 2 * QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
+        const int iconAndClose =
+            2 * QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
         QVERIFY2(seen.width >= titleAdvance(seen.title) + iconAndClose,
                  qPrintable(QStringLiteral("%1 px for \"%2\"").arg(seen.width).arg(seen.title)));
     }
@@ -99,9 +100,11 @@ private slots:
         const int ok = int(MessageService::Answer::Ok), yes = int(MessageService::Answer::Yes),
                   no = int(MessageService::Answer::No);
         QTest::newRow("save confirmation")
-            << QStringLiteral("Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées")
+            << QStringLiteral(
+                   "Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées")
             << int(MessageService::Buttons::YesNo) << -1
-            << QStringLiteral("Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées")
+            << QStringLiteral(
+                   "Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées")
             << int(QMessageBox::Yes) << yes;
         QTest::newRow("deletion, No by default")
             << QStringLiteral(" Suppression de fichier") << int(MessageService::Buttons::YesNo) << no
@@ -119,15 +122,14 @@ private slots:
         QFETCH(int, shownDefault);
         QFETCH(int, answer);
         QtMessageService service;
-        MessageService::Box box{QStringLiteral("0 kms"), MessageService::Buttons(buttons), title,
-                                MessageService::Icon::None, {}};
+        MessageService::Box box{
+            QStringLiteral("0 kms"), MessageService::Buttons(buttons), title, MessageService::Icon::None, {}};
         if (defaultAnswer >= 0)
             box.defaultButton = MessageService::Answer(defaultAnswer);
         MessageService::Answer given{};
-        const Seen seen = whileOpen([&] { given = service.message(box); },
-                                    [](QDialog *dialog) {
-                                        static_cast<QMessageBox *>(dialog)->defaultButton()->click();
-                                    });
+        const Seen seen =
+            whileOpen([&] { given = service.message(box); },
+                      [](QDialog *dialog) { static_cast<QMessageBox *>(dialog)->defaultButton()->click(); });
         QCOMPARE(seen.title, shownTitle);
         QCOMPARE(seen.defaultButton, shownDefault);
         QCOMPARE(int(given), answer);
@@ -146,12 +148,13 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, placed);
         QtMessageService service;
-        MessageService::Input input{QStringLiteral("Nombre de Points ? "), title, QStringLiteral("5"), {}, false};
+        MessageService::Input input{
+            QStringLiteral("Nombre de Points ? "), title, QStringLiteral("5"), {}, false};
         if (placed)
             input.positionTwips = QPoint(4300, 3300);
         QString given;
-        const Seen seen = whileOpen([&] { given = service.input(input); },
-                                    [](QDialog *dialog) { dialog->accept(); });
+        const Seen seen =
+            whileOpen([&] { given = service.input(input); }, [](QDialog *dialog) { dialog->accept(); });
         QCOMPARE(given, QStringLiteral("5"));
         if (placed)
             QCOMPARE(seen.position, QPoint(287, 220));

@@ -1,7 +1,7 @@
 #include "tests/support/MainWindowFixture.h"
 
-#include "gui/widgets/PictureBox.h"
 #include "core/ProgramFolder.h"
+#include "gui/widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The hidden scale sheet.
-#include "gui/widgets/PictureBox.h"
 #include "gui/scalesheet/ScaleSheet.h"
+#include "gui/widgets/PictureBox.h"
 
 #include <QtTest>
 
