@@ -1,6 +1,6 @@
+#include "core/ProgramControl.h"
 #include "gui/converter/ConverterWindow.h"
 #include "gui/services/FrenchUi.h"
-#include "core/ProgramControl.h"
 #include "gui/services/QtProgramControl.h"
 
 #include <QApplication>

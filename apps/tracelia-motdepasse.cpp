@@ -1,8 +1,8 @@
 // Changes the password of tracelia's route library. The new password is read
 // twice without echo and only its salted hash is stored in the settings.
-#include "library/Password.h"
 #include "core/Settings.h"
 #include "gui/services/QSettingsStore.h"
+#include "library/Password.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "gui/services/FrenchUi.h"
 #include "gui/mainwindow/TraceliaApplication.h"
+#include "gui/services/FrenchUi.h"
 
 #include <QApplication>
 

@@ -14,9 +14,24 @@ namespace core {
 class MessageService
 {
 public:
-    enum class Buttons { Ok, YesNoCancel, YesNo };
-    enum class Answer { Ok, Yes, No, Cancel };
-    enum class Icon { None, Exclamation };
+    enum class Buttons
+    {
+        Ok,
+        YesNoCancel,
+        YesNo
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
+    enum class Icon
+    {
+        None,
+        Exclamation
+    };
 
     struct Box
     {

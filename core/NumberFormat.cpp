@@ -2,9 +2,9 @@
 
 #include "core/TextValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 
 namespace core {
 

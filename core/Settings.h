@@ -10,9 +10,10 @@ class QSettings;
 namespace core {
 
 // The program's few settings, by key, each with its default.
-enum class Setting {
+enum class Setting
+{
     ContactEmail, // shown by the help and the free-software notice; no default
-    PasswordHint,  // default answer of the password box; empty by default
+    PasswordHint, // default answer of the password box; empty by default
     PasswordHash, // salted hash of the library password; empty means the default password
 };
 

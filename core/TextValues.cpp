@@ -164,7 +164,8 @@ double snap12(double value)
     if (value == 0.0 || !std::isfinite(value))
         return value;
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
     double snapped = value;
     std::from_chars(buffer, written.ptr, snapped);
     return snapped;

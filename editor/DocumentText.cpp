@@ -5,7 +5,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-
 namespace editor {
 
 namespace {

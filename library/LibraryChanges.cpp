@@ -1,8 +1,8 @@
 #include "library/LibraryChanges.h"
 
+#include "core/NumberFormat.h"
 #include "library/FileTransaction.h"
 #include "library/LibraryFiles.h"
-#include "core/NumberFormat.h"
 #include "library/Records.h"
 
 namespace library {

@@ -67,7 +67,8 @@ struct PickedProfile
     QList<QStringList> cells; // per grid row 1, 2, …: name, altitude, distance
 };
 
-PickedProfile pickProfile(core::FileStore &files, const QString &indexLine, const QLocale &locale = QLocale());
+PickedProfile pickProfile(core::FileStore &files, const QString &indexLine,
+                          const QLocale &locale = QLocale());
 
 // An altitude or distance field as the lists and the grid show it: a field
 // that holds a plain number (quoted or not) in the locale's general form,
@@ -76,7 +77,8 @@ QString displayText(const Field &field, const QLocale &locale = QLocale());
 
 // The points of a profile file, one "name : altitude : distance" line each;
 // nothing when the file cannot be read.
-std::optional<QStringList> pointLines(core::FileStore &files, double number, const QLocale &locale = QLocale());
+std::optional<QStringList> pointLines(core::FileStore &files, double number,
+                                      const QLocale &locale = QLocale());
 
 // The number a new profile gets: the last record's number + 1, or 2 for an
 // index without records. A last number that cannot be a profile number

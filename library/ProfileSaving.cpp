@@ -1,9 +1,9 @@
 #include "library/ProfileSaving.h"
 
+#include "core/TextValues.h"
 #include "library/FileTransaction.h"
 #include "library/LibraryFiles.h"
 #include "library/Records.h"
-#include "core/TextValues.h"
 
 namespace library {
 

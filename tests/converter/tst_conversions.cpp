@@ -24,7 +24,8 @@ QByteArray exact(double value)
 
 QString convert(Direction direction, const QString &input)
 {
-    return direction == Direction::EurosToFrancs ? converter::francsTextFromEuros(input) : converter::eurosTextFromFrancs(input);
+    return direction == Direction::EurosToFrancs ? converter::francsTextFromEuros(input)
+                                                 : converter::eurosTextFromFrancs(input);
 }
 
 } // namespace

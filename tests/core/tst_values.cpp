@@ -59,17 +59,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
-        QTest::newRow("en decimal") << "en_US" << "1.5" << true << 1.5;
-        QTest::newRow("en comma fails") << "en_US" << "1,5x" << false << 0.0;
-        QTest::newRow("fr decimal") << "fr_FR" << "1,5" << true << 1.5;
-        QTest::newRow("fr full stop fails") << "fr_FR" << "1.5" << false << 0.0;
-        QTest::newRow("blanks around") << "en_US" << " 1470 " << true << 1470.0;
-        QTest::newRow("negative") << "en_US" << "-3" << true << -3.0;
-        QTest::newRow("empty fails") << "en_US" << "" << false << 0.0;
-        QTest::newRow("blank fails") << "en_US" << " " << false << 0.0;
-        QTest::newRow("text fails") << "en_US" << "Suyen" << false << 0.0;
-        QTest::newRow("inf fails") << "en_US" << "inf" << false << 0.0;
-        QTest::newRow("overflow fails") << "en_US" << "1e999" << false << 0.0;
+        QTest::newRow("en decimal") << "en_US"
+                                    << "1.5" << true << 1.5;
+        QTest::newRow("en comma fails") << "en_US"
+                                        << "1,5x" << false << 0.0;
+        QTest::newRow("fr decimal") << "fr_FR"
+                                    << "1,5" << true << 1.5;
+        QTest::newRow("fr full stop fails") << "fr_FR"
+                                            << "1.5" << false << 0.0;
+        QTest::newRow("blanks around") << "en_US"
+                                       << " 1470 " << true << 1470.0;
+        QTest::newRow("negative") << "en_US"
+                                  << "-3" << true << -3.0;
+        QTest::newRow("empty fails") << "en_US"
+                                     << "" << false << 0.0;
+        QTest::newRow("blank fails") << "en_US"
+                                     << " " << false << 0.0;
+        QTest::newRow("text fails") << "en_US"
+                                    << "Suyen" << false << 0.0;
+        QTest::newRow("inf fails") << "en_US"
+                                   << "inf" << false << 0.0;
+        QTest::newRow("overflow fails") << "en_US"
+                                        << "1e999" << false << 0.0;
     }
     void convertCell()
     {
@@ -89,25 +100,63 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("french");
-        QTest::newRow("00 pads") << 4.0 << "00" << "04" << "04";
-        QTest::newRow("surplus digits kept") << 123.0 << "00" << "123" << "123";
-        QTest::newRow("0000") << 1470.0 << "0000" << "1470" << "1470";
-        QTest::newRow("00.0") << 1.5 << "00.0" << "01.5" << "01,5";
-        QTest::newRow("tie away from zero") << 1.25 << "00.0" << "01.3" << "01,3";
-        QTest::newRow("tie on shortest form") << 3279.785 << "0.00" << "3279.79" << "3279,79";
-        QTest::newRow("negative tie") << -1.25 << "00.0" << "-01.3" << "-01,3";
-        QTest::newRow("gradient") << 8.666666666666666 << "00.0" << "08.7" << "08,7";
-        QTest::newRow("negative gradient") << -15.483870967741936 << "00.0" << "-15.5" << "-15,5";
-        QTest::newRow("negative to zero keeps sign") << -0.04 << "00.0" << "-00.0" << "-00,0";
-        QTest::newRow("carry into integers") << 9.96 << "0.0" << "10.0" << "10,0";
-        QTest::newRow("000.0") << 352.5 << "000.0" << "352.5" << "352,5";
-        QTest::newRow("00.00") << 20.0 << "00.00" << "20.00" << "20,00";
-        QTest::newRow(".00 no whole digit") << 0.98 << ".00" << ".98" << ",98";
-        QTest::newRow(".00 zero") << 0.0 << ".00" << ".00" << ",00";
-        QTest::newRow(".00 whole part") << 6559.57 << ".00" << "6559.57" << "6559,57";
-        QTest::newRow("0 rounds") << 2284.6 << "0" << "2285" << "2285";
-        QTest::newRow("00 of a half") << 0.5 << "00" << "01" << "01";
-        QTest::newRow("large") << 1e20 << "0" << "100000000000000000000" << "100000000000000000000";
+        QTest::newRow("00 pads") << 4.0 << "00"
+                                 << "04"
+                                 << "04";
+        QTest::newRow("surplus digits kept") << 123.0 << "00"
+                                             << "123"
+                                             << "123";
+        QTest::newRow("0000") << 1470.0 << "0000"
+                              << "1470"
+                              << "1470";
+        QTest::newRow("00.0") << 1.5 << "00.0"
+                              << "01.5"
+                              << "01,5";
+        QTest::newRow("tie away from zero") << 1.25 << "00.0"
+                                            << "01.3"
+                                            << "01,3";
+        QTest::newRow("tie on shortest form") << 3279.785 << "0.00"
+                                              << "3279.79"
+                                              << "3279,79";
+        QTest::newRow("negative tie") << -1.25 << "00.0"
+                                      << "-01.3"
+                                      << "-01,3";
+        QTest::newRow("gradient") << 8.666666666666666 << "00.0"
+                                  << "08.7"
+                                  << "08,7";
+        QTest::newRow("negative gradient") << -15.483870967741936 << "00.0"
+                                           << "-15.5"
+                                           << "-15,5";
+        QTest::newRow("negative to zero keeps sign") << -0.04 << "00.0"
+                                                     << "-00.0"
+                                                     << "-00,0";
+        QTest::newRow("carry into integers") << 9.96 << "0.0"
+                                             << "10.0"
+                                             << "10,0";
+        QTest::newRow("000.0") << 352.5 << "000.0"
+                               << "352.5"
+                               << "352,5";
+        QTest::newRow("00.00") << 20.0 << "00.00"
+                               << "20.00"
+                               << "20,00";
+        QTest::newRow(".00 no whole digit") << 0.98 << ".00"
+                                            << ".98"
+                                            << ",98";
+        QTest::newRow(".00 zero") << 0.0 << ".00"
+                                  << ".00"
+                                  << ",00";
+        QTest::newRow(".00 whole part") << 6559.57 << ".00"
+                                        << "6559.57"
+                                        << "6559,57";
+        QTest::newRow("0 rounds") << 2284.6 << "0"
+                                  << "2285"
+                                  << "2285";
+        QTest::newRow("00 of a half") << 0.5 << "00"
+                                      << "01"
+                                      << "01";
+        QTest::newRow("large") << 1e20 << "0"
+                               << "100000000000000000000"
+                               << "100000000000000000000";
     }
     void formatNumber()
     {
@@ -131,12 +180,18 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("str");
-        QTest::newRow("integer") << 14200.0 << "14200" << " 14200";
-        QTest::newRow("decimal") << 1.5 << "1,5" << " 1,5";
-        QTest::newRow("negative") << -3.25 << "-3,25" << "-3,25";
-        QTest::newRow("zero") << 0.0 << "0" << " 0";
-        QTest::newRow("noise hidden") << 0.1 + 0.2 << "0,3" << " 0,3";
-        QTest::newRow("no grouping") << 1234567.0 << "1234567" << " 1234567";
+        QTest::newRow("integer") << 14200.0 << "14200"
+                                 << " 14200";
+        QTest::newRow("decimal") << 1.5 << "1,5"
+                                 << " 1,5";
+        QTest::newRow("negative") << -3.25 << "-3,25"
+                                  << "-3,25";
+        QTest::newRow("zero") << 0.0 << "0"
+                              << " 0";
+        QTest::newRow("noise hidden") << 0.1 + 0.2 << "0,3"
+                                      << " 0,3";
+        QTest::newRow("no grouping") << 1234567.0 << "1234567"
+                                     << " 1234567";
     }
     void generalAndStrForms()
     {

@@ -1,5 +1,5 @@
-#include "editor/DocumentText.h"
 #include "core/Windows1252.h"
+#include "editor/DocumentText.h"
 
 #include <QtTest>
 

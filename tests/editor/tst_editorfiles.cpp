@@ -1,6 +1,6 @@
-#include "editor/EditorFiles.h"
 #include "core/MessageService.h"
 #include "core/ProgramControl.h"
+#include "editor/EditorFiles.h"
 
 #include "tests/support/EditorTestFiles.h"
 #include "tests/support/RecordingProgramControl.h"

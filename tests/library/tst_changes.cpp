@@ -1,9 +1,9 @@
 #include "library/LibraryChanges.h"
 #include "library/LibraryFiles.h"
 
-#include "tests/support/LibraryFixture.h"
 #include "gui/services/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
+#include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <functional>

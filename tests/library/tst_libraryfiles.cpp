@@ -1,7 +1,7 @@
 #include "library/LibraryFiles.h"
 
-#include "tests/support/LibraryFixture.h"
 #include "gui/services/DiskFileStore.h"
+#include "tests/support/LibraryFixture.h"
 
 #include <QElapsedTimer>
 

@@ -1,5 +1,5 @@
-#include "library/Password.h"
 #include "gui/services/QSettingsStore.h"
+#include "library/Password.h"
 
 #include <QFile>
 #include <QTemporaryDir>

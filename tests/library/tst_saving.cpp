@@ -1,10 +1,10 @@
 #include "library/LibraryFiles.h"
 #include "library/ProfileSaving.h"
 
-#include "tests/support/LibraryFixture.h"
 #include "gui/services/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
 using namespace core;

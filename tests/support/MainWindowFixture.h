@@ -50,7 +50,7 @@ protected:
     void openWindow()
     {
         const core::Services services{&m_values,    &m_messages,      &m_clock,
-                                        &m_clipboard, m_settings.get(), &m_program};
+                                      &m_clipboard, m_settings.get(), &m_program};
         m_window = std::make_unique<MainWindow>(services);
     }
 
