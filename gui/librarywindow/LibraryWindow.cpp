@@ -144,6 +144,8 @@ bool LibraryWindow::event(QEvent *event)
 void LibraryWindow::hideEvent(QHideEvent *event)
 {
     m_skipActivation = false;
+    // The password opens one showing of the window, not the next one.
+    m_accessGranted = false;
     QWidget::hideEvent(event);
 }
 
@@ -193,8 +195,13 @@ void LibraryWindow::askPassword()
             QStringLiteral(" Accès refusé !"), core::MessageService::Buttons::Ok, {}, {}, {}});
         return false;
     });
+    m_accessGranted = accepted;
     if (!accepted) {
         clearLists();
+        // Nothing may act on the library until a password is accepted, whatever
+        // reaches the lists (a click, the keyboard or an assistive tool).
+        indexList()->setEnabled(false);
+        namesList()->setEnabled(false);
         return;
     }
     listProfiles();
@@ -202,6 +209,8 @@ void LibraryWindow::askPassword()
 
 void LibraryWindow::listProfiles()
 {
+    if (!m_accessGranted)
+        return;
     clearLists();
     const Listing listing = readListingWithBackups(*m_files);
     indexFileLabel()->setText(indexFileName());
@@ -215,6 +224,8 @@ void LibraryWindow::listProfiles()
 
 void LibraryWindow::deleteChosen(int position)
 {
+    if (!m_accessGranted)
+        return;
     indexFileLabel()->setText(QStringLiteral(" "));
     newLinesList()->clear();
     workList()->clear();
@@ -238,6 +249,8 @@ void LibraryWindow::deleteChosen(int position)
 
 void LibraryWindow::renameChosen(int position)
 {
+    if (!m_accessGranted)
+        return;
     if (position < 0 || position >= namesList()->count())
         return;
     workList()->clear();

@@ -45,6 +45,7 @@ public:
     void openForRenaming();
 
     void askPassword();
+    // These act only while the password asked at this showing was accepted.
     void listProfiles();
     void deleteChosen(int position);
     void renameChosen(int position);
@@ -86,6 +87,7 @@ private:
     int m_deletedPosition = 0;
     int m_boxesOpen = 0;
     bool m_skipActivation = false;
+    bool m_accessGranted = false;
 };
 
 } // namespace gui

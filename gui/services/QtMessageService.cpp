@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -98,6 +99,8 @@ MessageService::Answer QtMessageService::message(const Box &box)
     QMessageBox dialog(ownerWindow(m_parent));
     makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(box.title));
+    // User text (a route's name) is shown as it is, never read as rich text.
+    dialog.setTextFormat(Qt::PlainText);
     dialog.setText(box.text);
     dialog.setIcon(box.icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     switch (box.buttons) {
@@ -135,6 +138,8 @@ QString QtMessageService::input(const Input &input)
     makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(input.title));
     dialog.setLabelText(input.prompt);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(input.defaultAnswer);
     dialog.setInputMode(QInputDialog::TextInput);
     if (input.hideTyping)

@@ -163,7 +163,41 @@ private slots:
             QVERIFY(!QFile::exists("tmptot"));
         }
         QVERIFY(!list("Liste2")->isEnabled());
-        QVERIFY(list("Liste1")->isEnabled());
+        // A refused password leaves nothing to click.
+        QCOMPARE(list("Liste1")->isEnabled(), accepted);
+    }
+
+    // The password guards the operations, not only the window: after a refusal,
+    // and once the window was closed, neither the hidden list button nor a call
+    // reaching the lists changes the library.
+    void passwordGuardsTheOperations_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused password") << true;
+        QTest::newRow("window closed after acceptance") << false;
+    }
+    void passwordGuardsTheOperations()
+    {
+        QFETCH(bool, refused);
+        if (refused) {
+            m_messages->queueInput(QStringLiteral("faux"));
+            m_window->openForDeletion();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        } else {
+            openWithPassword(false);
+            m_window->hide();
+        }
+        const fixture::Snapshot before = fixture::snapshot();
+        m_window->findChild<QPushButton *>("Commande1")->click();
+        QCOMPARE(list("Liste1")->count(), refused ? 0 : 3);
+        m_values.libraryMode = 1;
+        m_messages->queueAnswer(MessageService::Answer::Yes);
+        m_messages->queueInput(QStringLiteral("2"));
+        m_messages->queueInput(QStringLiteral("Autre"));
+        m_window->deleteChosen(0);
+        m_window->renameChosen(0);
+        QCOMPARE(fixture::snapshot(), before);
+        QCOMPARE(m_values.libraryChanged, 0);
     }
 
     void storedPasswordReplacesTheDefault()

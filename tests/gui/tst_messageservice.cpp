@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +31,7 @@ private:
         QString title;
         QPoint position;
         int defaultButton = QMessageBox::NoButton;
+        bool plainText = true; // every label with a text shows it as plain text
     };
 
     // Runs `open` and, once its box shows, records it and answers as `answer` says.
@@ -47,6 +49,10 @@ private:
             seen.position = dialog->pos();
             if (auto *box = qobject_cast<QMessageBox *>(dialog))
                 seen.defaultButton = box->standardButton(box->defaultButton());
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    seen.plainText = seen.plainText && label->textFormat() == Qt::PlainText;
+            }
             answer(dialog);
         });
         open();
@@ -122,8 +128,12 @@ private slots:
         QFETCH(int, shownDefault);
         QFETCH(int, answer);
         QtMessageService service;
-        MessageService::Box box{
-            QStringLiteral("0 kms"), MessageService::Buttons(buttons), title, MessageService::Icon::None, {}};
+        // A route's name is user text: markup in it is shown, not obeyed.
+        MessageService::Box box{QStringLiteral("<b>Col</b> du <i>Lac</i>\n0 kms"),
+                                MessageService::Buttons(buttons),
+                                title,
+                                MessageService::Icon::None,
+                                {}};
         if (defaultAnswer >= 0)
             box.defaultButton = MessageService::Answer(defaultAnswer);
         MessageService::Answer given{};
@@ -133,6 +143,7 @@ private slots:
         QCOMPARE(seen.title, shownTitle);
         QCOMPARE(seen.defaultButton, shownDefault);
         QCOMPARE(int(given), answer);
+        QVERIFY(seen.plainText);
         verifyBoxOfWindow(seen, m_main);
     }
 
@@ -149,13 +160,14 @@ private slots:
         QFETCH(bool, placed);
         QtMessageService service;
         MessageService::Input input{
-            QStringLiteral("Nombre de Points ? "), title, QStringLiteral("5"), {}, false};
+            QStringLiteral("Itinéraire <b>n°</b> 3 ->   Autre nom ?"), title, QStringLiteral("5"), {}, false};
         if (placed)
             input.positionTwips = QPoint(4300, 3300);
         QString given;
         const Seen seen =
             whileOpen([&] { given = service.input(input); }, [](QDialog *dialog) { dialog->accept(); });
         QCOMPARE(given, QStringLiteral("5"));
+        QVERIFY(seen.plainText);
         if (placed)
             QCOMPARE(seen.position, QPoint(287, 220));
         verifyBoxOfWindow(seen, m_main);
