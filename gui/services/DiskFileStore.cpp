@@ -88,7 +88,8 @@ bool DiskFileStore::append(const QString &name, const QByteArray &bytes)
 bool DiskFileStore::truncate(const QString &name, qint64 size)
 {
     QFile file(path(name));
-    if (size < 0 || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || file.size() < size)
+    if (size < 0 || !file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
+        file.size() < size)
         return false;
     return file.resize(size);
 }
