@@ -1,12 +1,12 @@
 #include "gui/librarywindow/LibraryWindow.h"
 
+#include "core/Twips.h"
 #include "library/LibraryChanges.h"
 #include "library/LibraryFiles.h"
 #include "library/Password.h"
-#include "core/Twips.h"
 
-#include "gui/ui/ui_prf6.h"
 #include "gui/services/DiskFileStore.h"
+#include "gui/ui/ui_prf6.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -34,7 +34,8 @@ void fill(QListWidget *list, const QStringList &lines)
 
 } // namespace
 
-LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files, QWidget *parent)
+LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window), m_services(services), m_link(std::move(link)), m_files(files),
       ui(std::make_unique<Ui::Prf6>())
 {
@@ -156,6 +157,15 @@ void LibraryWindow::askPassword()
 void LibraryWindow::listProfiles()
 {
     clearLists();
+    // Damaged lists far too large are neither read nor copied: the lists stay empty.
+    const QString refusal = listingRefusal(*m_files);
+    if (!refusal.isEmpty()) {
+        withOwnBoxes([&] {
+            return m_services.messages->message(core::MessageService::Box{
+                refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+        });
+        return;
+    }
     const Listing listing = readListingWithBackups(*m_files);
     ui->Etiquette1->setText(indexFileName());
     ui->Etiquette6->setText(QStringLiteral("-> ") + indexBackupName());

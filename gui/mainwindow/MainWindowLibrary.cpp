@@ -2,15 +2,15 @@
 // opening the library window.
 #include "gui/mainwindow/MainWindow.h"
 
-#include "gui/widgets/Caption.h"
 #include "core/FileStore.h"
-#include "library/LibraryFiles.h"
-#include "gui/librarywindow/LibraryWindow.h"
-#include "library/ProfileSaving.h"
 #include "core/TextValues.h"
+#include "gui/librarywindow/LibraryWindow.h"
+#include "gui/widgets/Caption.h"
+#include "library/LibraryFiles.h"
+#include "library/ProfileSaving.h"
 
-#include "gui/ui/ui_profil2.h"
 #include "gui/services/DiskFileStore.h"
+#include "gui/ui/ui_profil2.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -85,6 +85,13 @@ void MainWindow::listLibrary()
     ui->Liste4->clear();
 
     gui::DiskFileStore files;
+    // Damaged lists far too large are not read: the view stays empty.
+    const QString refusal = library::listingRefusal(files);
+    if (!refusal.isEmpty()) {
+        m_services.messages->message(core::MessageService::Box{
+            refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+        return;
+    }
     const library::Listing listing = library::readListing(files);
     m_services.values->currentFile = library::nameFileName();
     ui->Liste3->addItems(listing.indexLines);
@@ -151,8 +158,7 @@ void MainWindow::saveRoute()
 
     gui::DiskFileStore files;
     const int rows = ui->Grille1->rowCount();
-    const library::SaveResult result =
-        library::saveProfile(files, *m_services.messages, name, points, rows);
+    const library::SaveResult result = library::saveProfile(files, *m_services.messages, name, points, rows);
     m_services.values->currentFile = result.lastFile;
     profileNumber = result.number;
     if (result.outcome != library::SaveResult::Outcome::Saved)
