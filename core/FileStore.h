@@ -28,7 +28,12 @@ public:
     // Replaces the whole file, or leaves it as it was.
     virtual bool write(const QString &name, const QByteArray &bytes) = 0;
     // Adds to the end, creating the file when missing, or leaves it as it was.
+    // A last line without its line end gets CR LF first, so that records never merge.
     virtual bool append(const QString &name, const QByteArray &bytes) = 0;
+    // Cuts the file back to its first size bytes (the undo of an append).
+    virtual bool truncate(const QString &name, qint64 size) = 0;
+    // The file's size in bytes, without reading it; nothing when it is missing.
+    virtual std::optional<qint64> size(const QString &name) = 0;
 };
 
 } // namespace core

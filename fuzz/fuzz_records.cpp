@@ -46,7 +46,22 @@ public:
     }
     bool append(const QString &name, const QByteArray &bytes) override
     {
-        return files[name].append(bytes), true;
+        QByteArray &file = files[name];
+        if (!file.isEmpty() && !file.endsWith('\n') && !file.endsWith('\r'))
+            file.append("\r\n");
+        return file.append(bytes), true;
+    }
+    bool truncate(const QString &name, qint64 size) override
+    {
+        if (!files.contains(name) || files[name].size() < size)
+            return false;
+        return files[name].truncate(qsizetype(size)), true;
+    }
+    std::optional<qint64> size(const QString &name) override
+    {
+        if (!files.contains(name))
+            return std::nullopt;
+        return files.value(name).size();
     }
 };
 

@@ -43,12 +43,12 @@ bool FileTransaction::append(const QString &name, const QByteArray &bytes)
 {
     if (failed())
         return false;
-    std::optional<QByteArray> before;
-    if (!remember(name, before))
-        return false;
+    // The undo cuts the file back to this size: it never rewrites the whole file.
+    const std::optional<qint64> before = m_files.size(name);
     if (!m_files.append(name, bytes))
         return fail(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(name));
-    restoreLater(name, std::move(before));
+    m_undo.append(
+        [this, name, before] { return before ? m_files.truncate(name, *before) : m_files.remove(name); });
     return true;
 }
 

@@ -1,9 +1,15 @@
 #include "library/LibraryChanges.h"
 
 #include "core/NumberFormat.h"
-#include "library/FileTransaction.h"
 #include "library/LibraryFiles.h"
+#include "library/LibrarySwitch.h"
 #include "library/Records.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace library {
 
@@ -30,12 +36,22 @@ void showFailure(MessageService &messages, const QString &error, const QString &
 }
 
 // A list file rewritten without records does not exist.
-void rewriteList(FileTransaction &changes, const QString &name, const QList<Record> &records)
+void rewriteList(LibrarySwitch &change, const QString &name, const QList<Record> &records)
 {
     if (records.isEmpty())
-        changes.remove(name);
+        change.remove(name);
     else
-        changes.write(name, encodeRecords(records));
+        change.replace(name, encodeRecords(records));
+}
+
+// The profile a list line or record stands for: the number it holds, so that
+// lists that disagree are paired by number and not by place; a damaged number
+// falls back to the numbering rule for its place (from 0).
+int profileNumber(double number, qsizetype place)
+{
+    if (std::isfinite(number) && number >= 2 && number < 1e6 && number == std::trunc(number))
+        return int(number);
+    return int(std::min<qsizetype>(place, 1'000'000)) + 2;
 }
 
 QStringList pointsOrNothing(core::FileStore &files, double number, const QLocale &locale)
@@ -59,7 +75,7 @@ DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messa
     DeletionResult result;
     if (position < 0 || position >= indexLines.size())
         return result;
-    result.number = position + 2;
+    result.number = profileNumber(lineNumber(indexLines[position]), position);
     const QString profile = QStringLiteral("Profil ") + QString::number(result.number);
 
     const auto answer = messages.message(MessageService::Box{
@@ -75,13 +91,22 @@ DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messa
         return result;
     }
 
+    QHash<int, QString> names;
+    for (qsizetype j = 0; j < nameLines.size(); ++j) {
+        const int number = profileNumber(lineNumber(nameLines[j]), j);
+        if (!names.contains(number))
+            names.insert(number, lineTail(nameLines[j]));
+    }
+    QList<int> formerNumbers; // of the profiles left, in list order
     int k = 1;
     for (int i = 0; i < indexLines.size(); ++i) {
         if (i == position)
             continue;
         ++k;
+        const int number = profileNumber(lineNumber(indexLines[i]), i);
+        formerNumbers.append(number);
         result.indexLines.append(twoDigits(k) + Separator + twoDigitText(lineTail(indexLines[i])));
-        result.nameLines.append(twoDigits(k) + Separator + twoDigitText(lineTail(nameLines.value(i))));
+        result.nameLines.append(twoDigits(k) + Separator + twoDigitText(names.value(number)));
     }
 
     QList<Record> indexRecords;
@@ -93,21 +118,43 @@ DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messa
         nameRecords.append(
             {Field::numberField(lineNumber(line)), Field::textField(withoutLeadingBlanks(lineTail(line)))});
 
-    // The lists first, then the points files: the removed one, and each of the
-    // following ones one number down. Missing points files are passed over.
-    FileTransaction changes(files);
-    rewriteList(changes, indexFileName(), indexRecords);
-    rewriteList(changes, nameFileName(), nameRecords);
-    changes.remove(profileFileName(result.number));
-    const int left = int(result.indexLines.size());
-    for (int j = result.number; j <= left + 1 && !changes.failed(); ++j) {
-        if (files.exists(profileFileName(j + 1)))
-            changes.rename(profileFileName(j + 1), profileFileName(j));
+    // The lists and the points files switch together: each profile left takes
+    // number 2, 3, … in list order, its points file following it; the removed
+    // one's file and those no number reaches any more go. A missing points
+    // file stays missing under its new number.
+    LibrarySwitch change;
+    rewriteList(change, indexFileName(), indexRecords);
+    rewriteList(change, nameFileName(), nameRecords);
+    QSet<int> gone{result.number};
+    for (qsizetype i = 0; i < formerNumbers.size(); ++i)
+        gone.insert(formerNumbers[i]);
+    QString unreadable;
+    for (qsizetype i = 0; i < formerNumbers.size() && unreadable.isEmpty(); ++i) {
+        const int number = int(i) + 2;
+        gone.remove(number);
+        if (formerNumbers[i] == number)
+            continue;
+        const QString from = profileFileName(formerNumbers[i]);
+        std::optional<QByteArray> points;
+        if (files.exists(from) && !(points = files.read(from)))
+            unreadable = from;
+        if (points)
+            change.replace(profileFileName(number), *points);
+        else
+            change.remove(profileFileName(number));
     }
-    if (changes.failed()) {
-        showFailure(messages, changes.error(),
+    QList<int> left = gone.values();
+    std::sort(left.begin(), left.end());
+    for (const int number : std::as_const(left))
+        change.remove(profileFileName(number));
+    const bool made = unreadable.isEmpty() && change.commit(files);
+    if (!made) {
+        const QString error = unreadable.isEmpty()
+                                  ? change.error()
+                                  : QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(unreadable);
+        showFailure(messages, error,
                     QStringLiteral("Le ") + profile + QStringLiteral(" n'a pas été supprimé !"),
-                    changes.rollBack());
+                    change.restored());
         result.outcome = DeletionResult::Outcome::Failed;
         result.indexLines.clear();
         result.nameLines.clear();
@@ -126,7 +173,7 @@ RenameResult renameProfile(core::FileStore &files, core::MessageService &message
     if (!renamingAllowed)
         return result;
 
-    const int n = position + 2;
+    const int n = profileNumber(lineNumber(line), position);
     const QString title = QStringLiteral("Tracelia 2001");
     if (messages
             .input(MessageService::Input{
@@ -158,11 +205,17 @@ RenameResult renameProfile(core::FileStore &files, core::MessageService &message
         return failWith(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(renameBackupName()), true);
     result.backupMade = true;
 
+    // The record renamed is the one of that number, wherever it stands.
     const QList<Record> records = parseRecords(*names);
-    for (qsizetype k = 1; k <= records.size(); ++k) {
-        const Record &record = records[k - 1];
+    qsizetype renamed = -1;
+    for (qsizetype k = 0; k < records.size() && renamed < 0; ++k) {
+        if (profileNumber(records[k].value(0).number(), k) == n)
+            renamed = k;
+    }
+    for (qsizetype k = 0; k < records.size(); ++k) {
+        const Record &record = records[k];
         const QString stored = record.size() > 1 ? record[1].text : QString();
-        result.workLines.append(listField(record.value(0)) + Separator + (k + 1 == n ? newName : stored));
+        result.workLines.append(listField(record.value(0)) + Separator + (k == renamed ? newName : stored));
     }
 
     QList<Record> rewritten;
@@ -171,10 +224,10 @@ RenameResult renameProfile(core::FileStore &files, core::MessageService &message
         const QString name = withoutLeadingBlanks(lineTail(work));
         rewritten.append({Field::textField(number), Field::textField(name)});
     }
-    FileTransaction changes(files);
-    rewriteList(changes, nameFileName(), rewritten);
-    if (changes.failed())
-        return failWith(changes.error(), changes.rollBack());
+    LibrarySwitch change;
+    rewriteList(change, nameFileName(), rewritten);
+    if (!change.commit(files))
+        return failWith(change.error(), change.restored());
 
     // The lists show the file as it now reads (a double quote typed in the name
     // is stored as a typographic one).

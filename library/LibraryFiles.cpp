@@ -174,6 +174,56 @@ std::optional<QStringList> pointLines(core::FileStore &files, double number, con
     return lines;
 }
 
+int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nameRecords)
+{
+    int number = newProfileNumber(indexRecords);
+    for (const QList<Record> *records : {&indexRecords, &nameRecords}) {
+        for (const Record &record : *records) {
+            const double named = fieldAt(record, 0).number();
+            if (std::isfinite(named) && named >= 1 && named < 1e6)
+                number = std::max(number, int(core::wholePart(named)) + 1);
+        }
+    }
+    return number;
+}
+
+QByteArray withRecordAdded(const QByteArray &bytes, const QByteArray &record)
+{
+    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
+        return bytes + record;
+    return bytes + "\r\n" + record;
+}
+
+QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes)
+{
+    if (size && *size > MaxListBytes)
+        return QStringLiteral("Le fichier %1 est trop grand pour une liste de la bibliothèque "
+                              "(plus de 4 Mo) : il n'a pas été lu, et il est laissé tel quel.")
+            .arg(name);
+    if (bytes && parseRecords(*bytes, MaxListRecords + 1).size() > MaxListRecords)
+        return QStringLiteral("Le fichier %1 compte plus de 10 000 lignes, trop pour une liste de la "
+                              "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
+            .arg(name);
+    return QString();
+}
+
+QString listingRefusal(core::FileStore &files)
+{
+    for (const QString &name : {indexFileName(), nameFileName()}) {
+        const std::optional<qint64> size = files.size(name);
+        if (!size)
+            continue;
+        QString refusal = listRefusal(name, size, nullptr);
+        if (refusal.isEmpty()) {
+            const std::optional<QByteArray> bytes = files.read(name);
+            refusal = listRefusal(name, size, bytes ? &*bytes : nullptr);
+        }
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
+}
+
 int newProfileNumber(const QList<Record> &indexRecords)
 {
     if (indexRecords.isEmpty())

@@ -84,5 +84,23 @@ std::optional<QStringList> pointLines(core::FileStore &files, double number,
 // index without records. A last number that cannot be a profile number
 // (damaged file) falls back to the numbering rule.
 int newProfileNumber(const QList<Record> &indexRecords);
+// The number a new profile gets when the lists may disagree: past every number
+// either list names too, so that no named profile's file is written over.
+int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nameRecords);
+
+// A list file's bytes with one more record line; a last line left without its
+// line end gets CR LF first, so that the two records do not merge.
+QByteArray withRecordAdded(const QByteArray &bytes, const QByteArray &record);
+
+// Largest list files the library reads: anything past these is damage, and
+// reading it would stall the program.
+constexpr qint64 MaxListBytes = 4 * 1024 * 1024;
+constexpr qsizetype MaxListRecords = 10'000;
+
+// A French message naming the first list file past those limits, or empty.
+// The file is not changed.
+QString listingRefusal(core::FileStore &files);
+// The same for one list file of that size, and of those bytes when read already.
+QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes);
 
 } // namespace library

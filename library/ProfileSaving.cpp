@@ -1,8 +1,8 @@
 #include "library/ProfileSaving.h"
 
 #include "core/TextValues.h"
-#include "library/FileTransaction.h"
 #include "library/LibraryFiles.h"
+#include "library/LibrarySwitch.h"
 #include "library/Records.h"
 
 namespace library {
@@ -51,21 +51,33 @@ SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, c
     }
     summary += LineFeed + core::generalNumber(total, locale) + QStringLiteral(" kms");
 
-    // The new number comes from the index; an index that is there but cannot be
+    // The new number comes from both lists; a list that is there but cannot be
     // read would give a number already in use, so nothing is saved then.
     result.lastFile = indexFileName();
-    QList<Record> index;
-    if (files.exists(indexFileName())) {
-        const std::optional<QByteArray> bytes = files.read(indexFileName());
-        if (!bytes) {
+    std::optional<QByteArray> lists[2];
+    const QString listNames[2] = {indexFileName(), nameFileName()};
+    for (int i = 0; i < 2; ++i) {
+        if (!files.exists(listNames[i])) {
+            lists[i] = QByteArray();
+            continue;
+        }
+        // A list past the limits is damage: nothing is added to it.
+        const std::optional<qint64> size = files.size(listNames[i]);
+        QString error = listRefusal(listNames[i], size, nullptr);
+        if (error.isEmpty()) {
+            lists[i] = files.read(listNames[i]);
+            error = lists[i] ? listRefusal(listNames[i], size, &*lists[i])
+                             : QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(listNames[i]);
+        }
+        if (!error.isEmpty()) {
             result.outcome = SaveResult::Outcome::Failed;
-            showFailure(messages, QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(indexFileName()),
-                        true);
+            showFailure(messages, error, true);
             return result;
         }
-        index = parseRecords(*bytes);
     }
-    result.number = newProfileNumber(index);
+    const QList<Record> index = parseRecords(*lists[0]);
+    const QList<Record> names = parseRecords(*lists[1]);
+    result.number = newProfileNumber(index, names);
     result.fileName = profileFileName(result.number);
     result.lastFile = result.fileName;
     summary += LineFeed + QStringLiteral(" Dans le fichier : ") + result.fileName;
@@ -86,16 +98,18 @@ SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, c
         pointRecords.append({Field::textField(point.name), Field::numberField(point.altitude),
                              Field::numberField(point.distance)});
 
-    // The points file first: until the index names it, it is not part of the library.
-    FileTransaction changes(files);
-    changes.write(result.fileName, encodeRecords(pointRecords));
-    changes.append(indexFileName(),
-                   encodeRecord({Field::numberField(result.number), Field::numberField(gridRows)}));
-    changes.append(nameFileName(), encodeRecord({Field::numberField(result.number), Field::textField(name)}));
+    // The points file and both lists switch together.
+    LibrarySwitch change;
+    change.replace(result.fileName, encodeRecords(pointRecords));
+    change.replace(indexFileName(),
+                   withRecordAdded(*lists[0], encodeRecord({Field::numberField(result.number),
+                                                            Field::numberField(gridRows)})));
+    change.replace(nameFileName(), withRecordAdded(*lists[1], encodeRecord({Field::numberField(result.number),
+                                                                            Field::textField(name)})));
     result.lastFile = nameFileName();
-    if (changes.failed()) {
+    if (!change.commit(files)) {
         result.outcome = SaveResult::Outcome::Failed;
-        showFailure(messages, changes.error(), changes.rollBack());
+        showFailure(messages, change.error(), change.restored());
         return result;
     }
 

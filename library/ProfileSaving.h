@@ -37,10 +37,10 @@ struct SaveResult
     QString lastFile; // the last library file this operation opened
 };
 
-// Finds the new number, asks for confirmation, then appends the index record,
-// writes the points file and appends the name record. When a step fails the
-// files are put back as they were and a French message names the file; no
-// success message is shown then.
+// Finds the new number, asks for confirmation, then writes the points file and
+// adds the index record and the name record, all three as one change. When a
+// step fails the files are put back as they were and a French message names the
+// file; no success message is shown then.
 SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, const QString &name,
                        const QList<RoutePoint> &points, int gridRows, const QLocale &locale = QLocale());
 

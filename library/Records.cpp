@@ -160,15 +160,26 @@ QList<Record> readRecords(const QString &fileName, qsizetype maxRecords)
 bool appendRecords(const QString &fileName, const QList<Record> &records)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a failing write is known at once and can really be cut back.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const QByteArray bytes = encodeRecords(records);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written)
+    QByteArray bytes;
+    if (before > 0) {
+        char last = 0;
+        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
+            return false;
+        if (last != '\n' && last != '\r')
+            bytes = "\r\n"; // records never merge with a last line left open
+    }
+    bytes += encodeRecords(records);
+    if (!file.seek(before) || file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        file.unsetError();
         file.resize(before); // no half record left behind
+        return false;
+    }
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace library

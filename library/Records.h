@@ -60,8 +60,9 @@ std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype m
 // Same, with a missing or unreadable file giving no records.
 QList<Record> readRecords(const QString &fileName, qsizetype maxRecords = -1);
 
-// Opens the file for appending (creating it when missing) and adds the records.
-// False when it cannot be opened or written completely.
+// Opens the file for appending (creating it when missing) and adds the records,
+// after a CR LF when the last line has none. False when it cannot be opened or
+// written completely; the file is then cut back to its old size.
 bool appendRecords(const QString &fileName, const QList<Record> &records);
 
 } // namespace library

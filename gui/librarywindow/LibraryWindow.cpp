@@ -212,6 +212,15 @@ void LibraryWindow::listProfiles()
     if (!m_accessGranted)
         return;
     clearLists();
+    // Damaged lists far too large are neither read nor copied: the lists stay empty.
+    const QString refusal = listingRefusal(*m_files);
+    if (!refusal.isEmpty()) {
+        withOwnBoxes([&] {
+            return m_services.messages->message(core::MessageService::Box{
+                refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+        });
+        return;
+    }
     const Listing listing = readListingWithBackups(*m_files);
     indexFileLabel()->setText(indexFileName());
     indexBackupLabel()->setText(QStringLiteral("-> ") + indexBackupName());

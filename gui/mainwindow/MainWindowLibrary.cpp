@@ -85,6 +85,13 @@ void MainWindow::listLibrary()
     storedNamesList()->clear();
 
     gui::DiskFileStore files;
+    // Damaged lists far too large are not read: the view stays empty.
+    const QString refusal = library::listingRefusal(files);
+    if (!refusal.isEmpty()) {
+        m_services.messages->message(core::MessageService::Box{
+            refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+        return;
+    }
     const library::Listing listing = library::readListing(files);
     m_services.values->currentFile = library::nameFileName();
     storedRoutesList()->addItems(listing.indexLines);

@@ -2,6 +2,8 @@
 
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/services/DiskFileStore.h"
+#include "library/LibrarySwitch.h"
 
 namespace gui {
 
@@ -19,6 +21,17 @@ TraceliaApplication::~TraceliaApplication() = default;
 
 void TraceliaApplication::startUp()
 {
+    // A library change that a stopped run left half made is taken back before anything lists it.
+    gui::DiskFileStore files;
+    if (!library::restoreInterruptedChange(files))
+        m_messages.message(core::MessageService::Box{
+            QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas pu être "
+                           "annulée : le fichier %1 est gardé pour le prochain démarrage.")
+                .arg(library::journalFileName()),
+            core::MessageService::Buttons::Ok,
+            {},
+            core::MessageService::Icon::Exclamation,
+            {}});
     m_window->startUp();
 }
 

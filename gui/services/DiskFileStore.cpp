@@ -58,20 +58,48 @@ bool DiskFileStore::append(const QString &name, const QByteArray &bytes)
 {
     QFile file(path(name));
     const bool existed = file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a failing write is known at once, and cutting it back is not
+    // held up behind a buffer that cannot be flushed.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written) {
+    QByteArray added;
+    if (before > 0) {
+        char last = 0;
+        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
+            return false;
+        if (last != '\n' && last != '\r')
+            added = "\r\n";
+    }
+    added += bytes;
+    if (!file.seek(before) || file.write(added) != added.size() || file.error() != QFileDevice::NoError) {
         // Take back a partial record, or the file this call created.
+        file.unsetError();
         file.resize(before);
         file.close();
         if (!existed)
-            file.remove();
+            QFile::remove(path(name));
         return false;
     }
     file.close();
     return file.error() == QFileDevice::NoError;
+}
+
+bool DiskFileStore::truncate(const QString &name, qint64 size)
+{
+    QFile file(path(name));
+    if (size < 0 || !file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
+        file.size() < size)
+        return false;
+    return file.resize(size);
+}
+
+std::optional<qint64> DiskFileStore::size(const QString &name)
+{
+    const QFileInfo info(path(name));
+    if (!info.exists())
+        return std::nullopt;
+    return info.size();
 }
 
 } // namespace gui

@@ -19,6 +19,8 @@ public:
     std::optional<QByteArray> read(const QString &name) override;
     bool write(const QString &name, const QByteArray &bytes) override;
     bool append(const QString &name, const QByteArray &bytes) override;
+    bool truncate(const QString &name, qint64 size) override;
+    std::optional<qint64> size(const QString &name) override;
 
 private:
     QString path(const QString &name) const;

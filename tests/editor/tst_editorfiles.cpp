@@ -3,6 +3,7 @@
 #include "editor/EditorFiles.h"
 
 #include "tests/support/EditorTestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingProgramControl.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -237,6 +238,24 @@ private slots:
         QCOMPARE(files.saveDocument(u"locked.txt"_s), EditorFiles::SaveResult::Failed);
         QCOMPARE(m_messages.boxes.last().text, saveError);
         QCOMPARE(contents(u"locked.txt"_s), QByteArray("locked"));
+    }
+
+    // A disk that fills up during the save: the error is shown, the old file
+    // and the text on screen stay.
+    void fullDiskKeepsTheOldFile()
+    {
+        write(u"notes.txt"_s, "old notes");
+        m_window.m_text = QString(3000, u'x');
+        EditorFiles files(m_window, m_messages);
+        m_messages.queueAnswer(MessageService::Answer::Yes);
+        {
+            const fixture::FileSizeLimit limit(1000);
+            QVERIFY(limit.isSet());
+            QCOMPARE(files.saveDocument(u"notes.txt"_s), EditorFiles::SaveResult::Failed);
+        }
+        QCOMPARE(m_messages.boxes.last().text, saveError);
+        QCOMPARE(contents(u"notes.txt"_s), QByteArray("old notes"));
+        QCOMPARE(m_window.m_text, QString(3000, u'x'));
     }
 
     void endOnClose_data()

@@ -1,8 +1,10 @@
 #include "library/LibraryChanges.h"
 #include "library/LibraryFiles.h"
+#include "library/LibrarySwitch.h"
 
 #include "gui/services/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -270,6 +272,109 @@ private slots:
                 QCOMPARE(last.icon, MessageService::Icon::Exclamation);
             }
         }
+    }
+
+    // The program killed before any file operation of a change, or the disk
+    // full from any size on: after the next start the library is as before or
+    // as after the change, and success is never claimed for a change not made.
+    void killedOrFullAtEveryStep_data() { failureAtEveryStep_data(); }
+
+    void killedOrFullAtEveryStep()
+    {
+        QFETCH(bool, deletion);
+        QFETCH(int, position);
+        fixture::writeLibrary(5);
+        DiskFileStore disk;
+        const Listing listing = readListingWithBackups(disk);
+        const Snapshot start = fixture::snapshot();
+        const Snapshot before = fixture::snapshot(false);
+
+        const auto run = [&](FileStore &files, core::ScriptedMessageService &messages) {
+            if (deletion)
+                return deleteProfile(files, messages, listing.indexLines, listing.nameLines, position)
+                           .outcome == DeletionResult::Outcome::Deleted;
+            messages.queueInput("3");
+            messages.queueInput("Col");
+            return renameProfile(files, messages, listing.nameLines[position], position, true,
+                                 [](const QStringList &) {})
+                       .outcome == RenameResult::Outcome::Renamed;
+        };
+
+        int operations = 0;
+        Snapshot after;
+        {
+            FaultyFileStore files(disk);
+            core::ScriptedMessageService messages;
+            QVERIFY(run(files, messages));
+            operations = files.operations();
+            after = fixture::snapshot(false);
+        }
+        for (int k = 1; k <= operations; ++k) {
+            restore(start);
+            {
+                FaultyFileStore files(disk);
+                files.stopAt(k);
+                core::ScriptedMessageService messages;
+                run(files, messages);
+            }
+            QVERIFY(restoreInterruptedChange(disk));
+            const Snapshot now = fixture::snapshot(false);
+            QVERIFY2(now == before || now == after, qPrintable(QStringLiteral("operation %1").arg(k)));
+        }
+        for (int bytes = 8; bytes <= 400; bytes += 8) {
+            restore(start);
+            core::ScriptedMessageService messages;
+            bool done = false;
+            {
+                const fixture::FileSizeLimit limit(bytes);
+                QVERIFY(limit.isSet());
+                done = run(disk, messages);
+            }
+            const Snapshot now = fixture::snapshot(false);
+            QVERIFY2(now == (done ? after : before), qPrintable(QStringLiteral("%1 bytes").arg(bytes)));
+        }
+    }
+
+    // Lists that disagree are paired by number: each route keeps its own
+    // name and points through a deletion or a renaming.
+    void listsPairedByNumber()
+    {
+        fixture::writeLibrary(4);
+        fixture::writeFile("nomprofi", "2," + Name2 + "\r\n4," + Name4 + "\r\n");
+        const Snapshot before = fixture::snapshot();
+        DiskFileStore files;
+        Listing listing = readListing(files);
+        QCOMPARE(listing.nameLines.size(), 2);
+
+        core::ScriptedMessageService messages;
+        messages.queueInput("4");
+        messages.queueInput("Col");
+        QCOMPARE(
+            renameProfile(files, messages, listing.nameLines[1], 1, true, [](const QStringList &) {}).outcome,
+            RenameResult::Outcome::Renamed);
+        QCOMPARE(messages.inputs[1].prompt, QStringLiteral("Itinéraire n° 4 ->   Autre nom ?"));
+        QCOMPARE(readFile("nomprofi"), "\"02\"," + Name2 + "\r\n\"04\",\"Col\"\r\n");
+
+        listing = readListing(files);
+        const DeletionResult result =
+            deleteProfile(files, messages, listing.indexLines, listing.nameLines, 0);
+        QCOMPARE(result.outcome, DeletionResult::Outcome::Deleted);
+        QCOMPARE(result.nameLines, (QStringList{"02 : ", "03 : Col"}));
+        QCOMPARE(readFile("nomprofi"), QByteArray("2,\"\"\r\n3,\"Col\"\r\n"));
+        QCOMPARE(readFile("profil2"), before["profil3"]);
+        QCOMPARE(readFile("profil3"), before["profil4"]);
+        QVERIFY(!QFile::exists("profil4"));
+    }
+
+    // A journal cut short was never acted on: it goes and the files stay.
+    void journalCutShort()
+    {
+        fixture::writeLibrary(3);
+        const Snapshot before = fixture::snapshot();
+        fixture::writeFile(journalFileName(), "tracelia journal 1\ntotprf\n500\n2,2");
+        DiskFileStore files;
+        QVERIFY(restoreInterruptedChange(files));
+        QCOMPARE(fixture::snapshot(), before);
     }
 
 private:

@@ -1,8 +1,10 @@
 #include "library/LibraryFiles.h"
+#include "library/LibrarySwitch.h"
 #include "library/ProfileSaving.h"
 
 #include "gui/services/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
@@ -15,6 +17,14 @@ using fixture::readFile;
 using fixture::writeFile;
 
 namespace {
+
+void restore(const fixture::Snapshot &files)
+{
+    for (const QString &name : QDir::current().entryList(QDir::Files))
+        QFile::remove(name);
+    for (auto it = files.begin(); it != files.end(); ++it)
+        writeFile(it.key(), it.value());
+}
 
 const QList<RoutePoint> Route = {{"Départ", 1000, 0}, {"Col \"Haut\"", 1600.5, 2.25}, {"Lac", 1200, 1.75}};
 
@@ -167,6 +177,153 @@ private slots:
             QVERIFY2(last.text.contains(QStringLiteral("Le fichier ")), qPrintable(last.text));
             QCOMPARE(last.icon, MessageService::Icon::Exclamation);
         }
+    }
+
+    void saveAfterOpenLastLines()
+    {
+        writeFile("totprf", "2,3");
+        writeFile("nomprofi", "2,\"a\"");
+        core::ScriptedMessageService messages;
+        DiskFileStore files;
+        QCOMPARE(saveProfile(files, messages, "N", Route, 4).number, 3);
+        QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n3,4\r\n"));
+        QCOMPARE(readFile("nomprofi"), QByteArray("2,\"a\"\r\n3,\"N\"\r\n"));
+    }
+
+    // Lists that disagree: the new number is past every number either names,
+    // so that no named profile's points are written over.
+    void newNumberPastBothLists_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QByteArray>("names");
+        QTest::addColumn<int>("number");
+        QTest::newRow("more names than index lines")
+            << QByteArray("2,3\r\n3,4\r\n") << QByteArray("2,\"a\"\r\n3,\"b\"\r\n4,\"c\"\r\n") << 5;
+        QTest::newRow("missing index, names present")
+            << QByteArray() << QByteArray("2,\"a\"\r\n3,\"b\"\r\n") << 4;
+        QTest::newRow("a larger number before the last")
+            << QByteArray("2,3\r\n9,4\r\n3,4\r\n") << QByteArray("2,\"a\"\r\n") << 10;
+    }
+
+    void newNumberPastBothLists()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QByteArray, names);
+        if (!index.isEmpty())
+            writeFile("totprf", index);
+        writeFile("nomprofi", names);
+        const QByteArray named("\"named\",1,0\r\n");
+        for (int n = 2; n <= 9; ++n)
+            writeFile("profil" + QString::number(n), named);
+        core::ScriptedMessageService messages;
+        DiskFileStore files;
+        const SaveResult result = saveProfile(files, messages, "N", Route, 4);
+        QTEST(result.number, "number");
+        for (int n = 2; n < result.number; ++n)
+            QCOMPARE(readFile("profil" + QString::number(n)), named);
+    }
+
+    // A disk that fills up at any point of the save: saved whole with the
+    // success message, or not at all and said so.
+    void fullDisk()
+    {
+        fixture::writeLibrary(4);
+        writeFile("profil5", "\"stale\",1,1\r\n");
+        const fixture::Snapshot before = fixture::snapshot();
+        fixture::Snapshot after;
+        {
+            core::ScriptedMessageService messages;
+            DiskFileStore files;
+            QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Saved);
+            after = fixture::snapshot();
+        }
+        int saved = 0;
+        for (int bytes = 8; bytes <= 520; bytes += 8) {
+            restore(before);
+            core::ScriptedMessageService messages;
+            DiskFileStore files;
+            SaveResult result;
+            {
+                const fixture::FileSizeLimit limit(bytes);
+                QVERIFY(limit.isSet());
+                result = saveProfile(files, messages, "A", Route, 4);
+            }
+            const fixture::Snapshot now = fixture::snapshot();
+            const bool success = messages.boxes.last().text.contains(QStringLiteral("succès"));
+            QVERIFY2(now == (success ? after : before), qPrintable(QStringLiteral("%1 bytes").arg(bytes)));
+            QCOMPARE(result.outcome == SaveResult::Outcome::Saved, success);
+            saved += success;
+        }
+        QVERIFY(saved > 0 && saved < 65);
+    }
+
+    // The program killed before any file operation of the save: the next start
+    // finds the library as before or as after it.
+    void killedAtEveryStep()
+    {
+        fixture::writeLibrary(3);
+        writeFile("profil4", "\"stale\",1,1\r\n");
+        const fixture::Snapshot before = fixture::snapshot();
+        fixture::Snapshot after;
+        int operations = 0;
+        {
+            core::ScriptedMessageService messages;
+            DiskFileStore disk;
+            FaultyFileStore files(disk);
+            QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Saved);
+            after = fixture::snapshot();
+            operations = files.operations();
+        }
+        for (int k = 1; k <= operations; ++k) {
+            restore(before);
+            {
+                core::ScriptedMessageService messages;
+                DiskFileStore disk;
+                FaultyFileStore files(disk);
+                files.stopAt(k);
+                saveProfile(files, messages, "A", Route, 4);
+            }
+            DiskFileStore disk;
+            QVERIFY(restoreInterruptedChange(disk));
+            const fixture::Snapshot now = fixture::snapshot();
+            QVERIFY2(now == before || now == after, qPrintable(QStringLiteral("operation %1").arg(k)));
+        }
+    }
+
+    void listsPastTheLimits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("index over 4 MiB")
+            << "totprf" << QByteArray(4 * 1024 * 1024 + 1, '7')
+            << "Le fichier totprf est trop grand pour une liste de la bibliothèque (plus de 4 Mo) : "
+               "il n'a pas été lu, et il est laissé tel quel.";
+        QTest::newRow("names of 10 001 lines")
+            << "nomprofi" << QByteArray("2,\"a\"\r\n").repeated(10'001)
+            << "Le fichier nomprofi compte plus de 10 000 lignes, trop pour une liste de la "
+               "bibliothèque : il n'a pas été lu, et il est laissé tel quel.";
+    }
+
+    void listsPastTheLimits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        fixture::writeLibrary(3);
+        writeFile(name, bytes);
+        const fixture::Snapshot before = fixture::snapshot();
+        DiskFileStore files;
+        QCOMPARE(listingRefusal(files), message);
+        core::ScriptedMessageService messages;
+        QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Failed);
+        QCOMPARE(messages.boxes.size(), 1);
+        QCOMPARE(messages.boxes[0].text, message + "\nL'itinéraire n'a pas été enregistré !");
+        QCOMPARE(fixture::snapshot(), before);
+
+        // At the limits the lists are read.
+        writeFile(name, bytes.first(name == QLatin1String("totprf") ? 4 * 1024 * 1024 : 10'000 * 7));
+        QCOMPARE(listingRefusal(files), QString());
     }
 
 private:

@@ -5,7 +5,7 @@ namespace core {
 bool FaultyFileStore::nextFails()
 {
     ++m_count;
-    if (m_count == m_failAt) {
+    if (m_count == m_failAt || (m_stopAt > 0 && m_count >= m_stopAt)) {
         m_failed = true;
         return true;
     }
@@ -42,6 +42,11 @@ bool FaultyFileStore::write(const QString &name, const QByteArray &bytes)
 bool FaultyFileStore::append(const QString &name, const QByteArray &bytes)
 {
     return !nextFails() && m_inner.append(name, bytes);
+}
+
+bool FaultyFileStore::truncate(const QString &name, qint64 size)
+{
+    return !nextFails() && m_inner.truncate(name, size);
 }
 
 } // namespace core
