@@ -34,6 +34,32 @@ public:
     virtual bool truncate(const QString &name, qint64 size) = 0;
     // The file's size in bytes, without reading it; nothing when it is missing.
     virtual std::optional<qint64> size(const QString &name) = 0;
+
+    // Keeps other programs from changing the same files until unlock(): a
+    // change reads and writes the library under it. False when another
+    // program held it for too long. A store nobody else shares has nothing to
+    // lock against.
+    virtual bool lock() { return true; }
+    virtual void unlock() {}
+};
+
+// The lock of a store for the length of a scope.
+class StoreLock
+{
+public:
+    explicit StoreLock(FileStore &files) : m_files(files), m_held(files.lock()) {}
+    ~StoreLock()
+    {
+        if (m_held)
+            m_files.unlock();
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    FileStore &m_files;
+    bool m_held;
 };
 
 } // namespace core

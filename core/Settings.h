@@ -26,6 +26,9 @@ public:
     virtual ~Settings() = default;
     virtual QString text(Setting setting) const = 0;
     virtual void setText(Setting setting, const QString &value) = 0;
+    // False when the stored settings exist but could not be read: the values
+    // then are only the defaults, which must not stand in for the user's own.
+    virtual bool readable() const { return true; }
 };
 
 } // namespace core

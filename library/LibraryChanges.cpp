@@ -69,13 +69,40 @@ QString withoutLeadingBlanks(const QString &text)
     return text.sliced(i);
 }
 
+namespace {
+
+// The name shown for a profile number: the name line of that number, else the
+// line in the same place.
+QString nameOf(const QStringList &nameLines, int number, int position)
+{
+    for (qsizetype j = 0; j < nameLines.size(); ++j) {
+        if (profileNumber(lineNumber(nameLines[j]), j) == number)
+            return lineTail(nameLines[j]);
+    }
+    return lineTail(nameLines.value(position));
+}
+
+// Where the lists on disk now hold the profile of that number and name; -1
+// when another program removed, renumbered or renamed it meanwhile.
+int findChosen(const Listing &listing, int number, const QString &name)
+{
+    for (qsizetype i = 0; i < listing.indexLines.size(); ++i) {
+        if (profileNumber(lineNumber(listing.indexLines[i]), i) == number)
+            return nameOf(listing.nameLines, number, int(i)) == name ? int(i) : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
 DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messages,
-                             const QStringList &indexLines, const QStringList &nameLines, int position)
+                             const QStringList &shownIndexLines, const QStringList &shownNameLines,
+                             int position)
 {
     DeletionResult result;
-    if (position < 0 || position >= indexLines.size())
+    if (position < 0 || position >= shownIndexLines.size())
         return result;
-    result.number = profileNumber(lineNumber(indexLines[position]), position);
+    result.number = profileNumber(lineNumber(shownIndexLines[position]), position);
     const QString profile = QStringLiteral("Profil ") + QString::number(result.number);
 
     const auto answer = messages.message(MessageService::Box{
@@ -90,6 +117,27 @@ DeletionResult deleteProfile(core::FileStore &files, core::MessageService &messa
                                              {}});
         return result;
     }
+
+    // The lists as they are under the lock, with the chosen profile found again
+    // by its number and name: another tracelia may have changed them meanwhile.
+    const core::StoreLock lock(files);
+    QString refusal = lock.held() ? QString() : busyLibraryMessage();
+    std::optional<Listing> now;
+    if (refusal.isEmpty())
+        now = readListingForChange(files, refusal);
+    const int found =
+        now ? findChosen(*now, result.number, nameOf(shownNameLines, result.number, position)) : -1;
+    if (now && found < 0)
+        refusal = changedLibraryMessage();
+    if (!refusal.isEmpty()) {
+        showFailure(messages, refusal,
+                    QStringLiteral("Le ") + profile + QStringLiteral(" n'a pas été supprimé !"), true);
+        result.outcome = DeletionResult::Outcome::Failed;
+        return result;
+    }
+    const QStringList &indexLines = now->indexLines;
+    const QStringList &nameLines = now->nameLines;
+    position = found;
 
     QHash<int, QString> names;
     for (qsizetype j = 0; j < nameLines.size(); ++j) {
@@ -196,6 +244,9 @@ RenameResult renameProfile(core::FileStore &files, core::MessageService &message
         return result;
     };
 
+    const core::StoreLock lock(files);
+    if (!lock.held())
+        return failWith(busyLibraryMessage(), true);
     // The backup is the way back from a renaming: without it nothing is changed.
     const std::optional<QByteArray> names =
         files.exists(nameFileName()) ? files.read(nameFileName()) : std::nullopt;
@@ -212,6 +263,9 @@ RenameResult renameProfile(core::FileStore &files, core::MessageService &message
         if (profileNumber(records[k].value(0).number(), k) == n)
             renamed = k;
     }
+    // Another tracelia may have renamed or removed it since the list was read.
+    if (renamed < 0 || records[renamed].value(1).text != lineTail(line))
+        return failWith(changedLibraryMessage(), true);
     for (qsizetype k = 0; k < records.size(); ++k) {
         const Record &record = records[k];
         const QString stored = record.size() > 1 ? record[1].text : QString();

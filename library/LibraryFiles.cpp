@@ -121,6 +121,25 @@ Listing readListing(core::FileStore &files)
     return listing;
 }
 
+std::optional<Listing> readListingForChange(core::FileStore &files, QString &error)
+{
+    Listing listing;
+    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
+    const QString names[2] = {indexFileName(), nameFileName()};
+    for (int i = 0; i < 2; ++i) {
+        if (!files.exists(names[i]))
+            continue;
+        const std::optional<QByteArray> bytes = files.read(names[i]);
+        if (!bytes) {
+            error = QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(names[i]);
+            return std::nullopt;
+        }
+        for (const Record &record : parseRecords(*bytes))
+            lines[i]->append(i == 0 ? indexLine(record) : nameLine(record));
+    }
+    return listing;
+}
+
 Listing readListingWithBackups(core::FileStore &files)
 {
     Listing listing;
@@ -232,6 +251,19 @@ int newProfileNumber(const QList<Record> &indexRecords)
     if (std::isfinite(last) && last >= 1 && last < 1e6)
         return int(core::wholePart(last)) + 1;
     return int(std::min<qsizetype>(indexRecords.size(), 1'000'000)) + 2;
+}
+
+QString busyLibraryMessage()
+{
+    return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia : "
+                          "réessayez dans un instant.");
+}
+
+QString changedLibraryMessage()
+{
+    return QStringLiteral(
+        "La bibliothèque a été modifiée par un autre programme Tracelia : l'itinéraire "
+        "choisi n'est plus celui de la liste. Relisez la liste et choisissez-le à nouveau.");
 }
 
 } // namespace library

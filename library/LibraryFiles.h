@@ -52,6 +52,9 @@ struct Listing
 
 // Both lists from the two list files; a missing or unreadable file lists empty.
 Listing readListing(core::FileStore &files);
+// The same for a change, which must not take an unreadable list for an empty
+// one: nothing, with the French reason in error.
+std::optional<Listing> readListingForChange(core::FileStore &files, QString &error);
 
 // The library window's listing: the same lists, after a byte-for-byte copy of
 // each list file onto its backup ("tmptot", "tmpnom"). A failing copy leaves
@@ -102,5 +105,10 @@ constexpr qsizetype MaxListRecords = 10'000;
 QString listingRefusal(core::FileStore &files);
 // The same for one list file of that size, and of those bytes when read already.
 QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes);
+
+// Why a change is refused while another tracelia holds the library, and when
+// the route chosen is no longer what the lists on disk hold.
+QString busyLibraryMessage();
+QString changedLibraryMessage();
 
 } // namespace library

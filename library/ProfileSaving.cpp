@@ -23,6 +23,30 @@ void showFailure(MessageService &messages, const QString &error, bool restored)
         MessageService::Box{text, MessageService::Buttons::Ok, {}, MessageService::Icon::Exclamation, {}});
 }
 
+// Both list files as they are now (empty when missing), or the French reason
+// why a list cannot take a new record: unreadable, or past the limits.
+QString readLists(core::FileStore &files, std::optional<QByteArray> (&lists)[2])
+{
+    const QString listNames[2] = {indexFileName(), nameFileName()};
+    for (int i = 0; i < 2; ++i) {
+        if (!files.exists(listNames[i])) {
+            lists[i] = QByteArray();
+            continue;
+        }
+        // A list past the limits is damage: nothing is added to it.
+        const std::optional<qint64> size = files.size(listNames[i]);
+        QString error = listRefusal(listNames[i], size, nullptr);
+        if (error.isEmpty()) {
+            lists[i] = files.read(listNames[i]);
+            error = lists[i] ? listRefusal(listNames[i], size, &*lists[i])
+                             : QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(listNames[i]);
+        }
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString askProfileName(core::MessageService &messages, const core::Clock &clock)
@@ -55,25 +79,10 @@ SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, c
     // read would give a number already in use, so nothing is saved then.
     result.lastFile = indexFileName();
     std::optional<QByteArray> lists[2];
-    const QString listNames[2] = {indexFileName(), nameFileName()};
-    for (int i = 0; i < 2; ++i) {
-        if (!files.exists(listNames[i])) {
-            lists[i] = QByteArray();
-            continue;
-        }
-        // A list past the limits is damage: nothing is added to it.
-        const std::optional<qint64> size = files.size(listNames[i]);
-        QString error = listRefusal(listNames[i], size, nullptr);
-        if (error.isEmpty()) {
-            lists[i] = files.read(listNames[i]);
-            error = lists[i] ? listRefusal(listNames[i], size, &*lists[i])
-                             : QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(listNames[i]);
-        }
-        if (!error.isEmpty()) {
-            result.outcome = SaveResult::Outcome::Failed;
-            showFailure(messages, error, true);
-            return result;
-        }
+    if (const QString error = readLists(files, lists); !error.isEmpty()) {
+        result.outcome = SaveResult::Outcome::Failed;
+        showFailure(messages, error, true);
+        return result;
     }
     const QList<Record> index = parseRecords(*lists[0]);
     const QList<Record> names = parseRecords(*lists[1]);
@@ -92,6 +101,22 @@ SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, c
         result.outcome = SaveResult::Outcome::Declined;
         return result;
     }
+
+    // Another tracelia may have saved while the question was open: the number
+    // is taken again from the lists as they are under the lock.
+    const core::StoreLock lock(files);
+    if (!lock.held()) {
+        result.outcome = SaveResult::Outcome::Failed;
+        showFailure(messages, busyLibraryMessage(), true);
+        return result;
+    }
+    if (const QString error = readLists(files, lists); !error.isEmpty()) {
+        result.outcome = SaveResult::Outcome::Failed;
+        showFailure(messages, error, true);
+        return result;
+    }
+    result.number = newProfileNumber(parseRecords(*lists[0]), parseRecords(*lists[1]));
+    result.fileName = profileFileName(result.number);
 
     QList<Record> pointRecords;
     for (const RoutePoint &point : points)

@@ -181,6 +181,18 @@ void LibraryWindow::clearLists()
 void LibraryWindow::askPassword()
 {
     const bool accepted = withOwnBoxes([this] {
+        // Unreadable settings would leave only the default password, which the user may have replaced.
+        if (!m_services.settings->readable()) {
+            m_services.messages->message(core::MessageService::Box{
+                QStringLiteral(
+                    "Le fichier des réglages de Tracelia n'a pas pu être lu : le mot de passe de la "
+                    "bibliothèque ne peut pas être vérifié."),
+                core::MessageService::Buttons::Ok,
+                {},
+                core::MessageService::Icon::Exclamation,
+                {}});
+            return false;
+        }
         // The hint is read, not typed: shown under the prompt, the hidden field left empty
         // (as its default answer it would become dots, and OK would send it as the password).
         QString prompt = QStringLiteral("Mot de Passe ? ");

@@ -59,6 +59,7 @@ public:
     void pickName(int index);
     void saveRoute();
     void refreshLibrary();
+    void refreshListsFromDisk();
     void openLibraryForDeletion();
     void openLibraryForRenaming();
     // Number and row count of the most recent stored profile.

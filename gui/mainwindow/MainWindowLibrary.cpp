@@ -170,10 +170,39 @@ void MainWindow::saveRoute()
 
 void MainWindow::refreshLibrary()
 {
-    if (m_services.values->libraryChanged != 1)
+    if (m_services.values->libraryChanged == 1) {
+        listLibrary();
+        m_services.values->libraryChanged = 0;
         return;
-    listLibrary();
-    m_services.values->libraryChanged = 0;
+    }
+    refreshListsFromDisk();
+}
+
+// Another tracelia on the same library may have saved, deleted or renamed: the
+// lists shown follow the files, without picking a route, so the grid the user
+// may be editing stays as it is.
+void MainWindow::refreshListsFromDisk()
+{
+    if (!storedRoutesList()->isVisible())
+        return;
+    gui::DiskFileStore files;
+    if (!library::listingRefusal(files).isEmpty())
+        return;
+    const library::Listing listing = library::readListing(files);
+    QListWidget *lists[2] = {storedRoutesList(), storedNamesList()};
+    const QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
+    for (int i = 0; i < 2; ++i) {
+        QStringList shown;
+        for (int row = 0; row < lists[i]->count(); ++row)
+            shown.append(lists[i]->item(row)->text());
+        if (shown == *lines[i])
+            continue;
+        const QSignalBlocker quiet(lists[i]);
+        const int row = lists[i]->currentRow();
+        lists[i]->clear();
+        lists[i]->addItems(*lines[i]);
+        lists[i]->setCurrentRow(std::min(row, int(lists[i]->count()) - 1));
+    }
 }
 
 gui::LibraryWindow *MainWindow::libraryWindow()

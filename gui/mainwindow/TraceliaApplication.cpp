@@ -22,8 +22,10 @@ TraceliaApplication::~TraceliaApplication() = default;
 void TraceliaApplication::startUp()
 {
     // A library change that a stopped run left half made is taken back before anything lists it.
+    // Under the lock: another tracelia's change in progress is not a stopped one.
     gui::DiskFileStore files;
-    if (!library::restoreInterruptedChange(files))
+    const core::StoreLock lock(files);
+    if (lock.held() && !library::restoreInterruptedChange(files))
         m_messages.message(core::MessageService::Box{
             QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas pu être "
                            "annulée : le fichier %1 est gardé pour le prochain démarrage.")

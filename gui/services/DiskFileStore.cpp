@@ -4,10 +4,29 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace gui {
 
 DiskFileStore::DiskFileStore(const QString &folder) : m_folder(folder) {}
+
+DiskFileStore::~DiskFileStore() = default;
+
+bool DiskFileStore::lock()
+{
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(path(QStringLiteral("tracelia.lock")));
+        // A change takes well under a second: a lock this old was left by a program that died.
+        m_lock->setStaleLockTime(30000);
+    }
+    return m_lock->tryLock(m_lockWait);
+}
+
+void DiskFileStore::unlock()
+{
+    if (m_lock)
+        m_lock->unlock();
+}
 
 QString DiskFileStore::path(const QString &name) const
 {

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 namespace gui {
 
 // Files in a folder (the current directory unless told otherwise).
@@ -11,6 +15,9 @@ class DiskFileStore : public core::FileStore
 {
 public:
     explicit DiskFileStore(const QString &folder = QString());
+    ~DiskFileStore() override;
+    // How long lock() waits for another program's change to end.
+    void setLockWait(int milliseconds) { m_lockWait = milliseconds; }
 
     bool exists(const QString &name) override;
     bool remove(const QString &name) override;
@@ -21,11 +28,16 @@ public:
     bool append(const QString &name, const QByteArray &bytes) override;
     bool truncate(const QString &name, qint64 size) override;
     std::optional<qint64> size(const QString &name) override;
+    // A lock file beside the library, shared by every tracelia using the folder.
+    bool lock() override;
+    void unlock() override;
 
 private:
     QString path(const QString &name) const;
 
     QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    int m_lockWait = 10000;
 };
 
 } // namespace gui

@@ -28,4 +28,9 @@ void QSettingsStore::setText(core::Setting setting, const QString &value)
     m_settings->sync();
 }
 
+bool QSettingsStore::readable() const
+{
+    return m_settings->status() != QSettings::AccessError && m_settings->status() != QSettings::FormatError;
+}
+
 } // namespace gui

@@ -17,6 +17,7 @@ public:
     ~QSettingsStore() override;
     QString text(core::Setting setting) const override;
     void setText(core::Setting setting, const QString &value) override;
+    bool readable() const override;
 
 private:
     std::unique_ptr<QSettings> m_settings;

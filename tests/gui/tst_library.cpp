@@ -241,11 +241,18 @@ private slots:
     {
         writeLibrary();
         m_window->startUp();
+        const QString picked = fileLabel();
+        const QString cell = grid()->cellText(1, 1);
+        // Another program changed the library: the lists follow the files, and
+        // nothing is picked, so the grid the user may be editing stays.
         writeFile("totprf", "2,3\r\n");
         writeFile("nomprofi", "2,\"Deux\"\r\n");
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(m_window.get(), &activation);
-        QCOMPARE(list("Liste3")->count(), 3); // nothing changed as far as the window knows
+        QCOMPARE(lines("Liste3"), QStringList{"02 : 03"});
+        QCOMPARE(lines("Liste4"), QStringList{"02 : Deux"});
+        QCOMPARE(fileLabel(), picked);
+        QCOMPARE(grid()->cellText(1, 1), cell);
 
         m_values.libraryChanged = 1;
         QCoreApplication::sendEvent(m_window.get(), &activation);

@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(m_values.libraryChanged, 0);
     }
 
+    // A settings file that cannot be read opens nothing, not even with the default password.
+    void unreadableSettingsOpenNothing()
+    {
+        const QString ini = m_library.filePath(QStringLiteral("damaged.ini"));
+        fixture::writeFile(ini, "[bibliotheque]\nMotDePasse=\"sans fin\n\x01\x02[[[\n");
+        QFile(ini).setPermissions(QFileDevice::WriteOwner);
+        gui::QSettingsStore damaged(ini);
+        if (damaged.readable())
+            QSKIP("this user can read a file without read permission (root)");
+        m_services.settings = &damaged;
+        m_window = std::make_unique<LibraryWindow>(m_services, MainWindowLink{});
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        m_window->openForDeletion();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_messages->inputs.isEmpty());
+        QVERIFY(m_messages->boxes.last().text.startsWith(
+            QStringLiteral("Le fichier des réglages de Tracelia n'a pas pu être lu")));
+        QCOMPARE(list("Liste1")->count(), 0);
+        QVERIFY(!list("Liste1")->isEnabled());
+        m_window.reset();
+    }
+
     void storedPasswordReplacesTheDefault()
     {
         m_settings->setText(core::Setting::PasswordHash, hashPassword(QStringLiteral("secret"), 1000));
