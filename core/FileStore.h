@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QString>
 
@@ -34,6 +35,9 @@ public:
     virtual bool truncate(const QString &name, qint64 size) = 0;
     // The file's size in bytes, without reading it; nothing when it is missing.
     virtual std::optional<qint64> size(const QString &name) = 0;
+    // When the file was last written; nothing when it is missing or the store
+    // does not know.
+    virtual std::optional<QDateTime> modified(const QString &) { return std::nullopt; }
 
     // Keeps other programs from changing the same files until unlock(): a
     // change reads and writes the library under it. False when another

@@ -226,6 +226,33 @@ QString listRefusal(const QString &name, std::optional<qint64> size, const QByte
     return QString();
 }
 
+std::optional<Listing> readListingWithinLimits(core::FileStore &files, QString &refusal)
+{
+    Listing listing;
+    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
+    const QString names[2] = {indexFileName(), nameFileName()};
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<qint64> size = files.size(names[i]);
+        if (!size)
+            continue;
+        refusal = listRefusal(names[i], size, nullptr);
+        if (!refusal.isEmpty())
+            return std::nullopt;
+        const std::optional<QByteArray> bytes = files.read(names[i]);
+        if (!bytes)
+            continue; // unreadable lists empty, as missing
+        const QList<Record> records = parseRecords(*bytes, MaxListRecords + 1);
+        if (records.size() > MaxListRecords) {
+            refusal = listRefusal(names[i], size, &*bytes);
+            return std::nullopt;
+        }
+        lines[i]->reserve(records.size());
+        for (const Record &record : records)
+            lines[i]->append(i == 0 ? indexLine(record) : nameLine(record));
+    }
+    return listing;
+}
+
 QString listingRefusal(core::FileStore &files)
 {
     for (const QString &name : {indexFileName(), nameFileName()}) {
@@ -251,6 +278,18 @@ int newProfileNumber(const QList<Record> &indexRecords)
     if (std::isfinite(last) && last >= 1 && last < 1e6)
         return int(core::wholePart(last)) + 1;
     return int(std::min<qsizetype>(indexRecords.size(), 1'000'000)) + 2;
+}
+
+QString listingStamp(core::FileStore &files)
+{
+    QString stamp;
+    for (const QString &name : {indexFileName(), nameFileName()}) {
+        const std::optional<qint64> size = files.size(name);
+        const std::optional<QDateTime> time = files.modified(name);
+        stamp += QString::number(size.value_or(-1)) + u'/' +
+                 (time ? time->toString(Qt::ISODateWithMs) : QStringLiteral("-")) + u';';
+    }
+    return stamp;
 }
 
 QString busyLibraryMessage()

@@ -106,6 +106,14 @@ QString listingRefusal(core::FileStore &files);
 // The same for one list file of that size, and of those bytes when read already.
 QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes);
 
+// Both lists for a window, each file read once; nothing, with the French
+// reason in refusal, when a list is past the limits.
+std::optional<Listing> readListingWithinLimits(core::FileStore &files, QString &refusal);
+
+// The sizes and times of both list files, to tell cheaply whether another
+// program changed them since they were listed.
+QString listingStamp(core::FileStore &files);
+
 // Why a change is refused while another tracelia holds the library, and when
 // the route chosen is no longer what the lists on disk hold.
 QString busyLibraryMessage();

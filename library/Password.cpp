@@ -1,8 +1,9 @@
 #include "library/Password.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <openssl/evp.h>
 
 #include <array>
 
@@ -14,10 +15,17 @@ constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 const QLatin1StringView Scheme("pbkdf2-sha256");
 
+// PBKDF2-HMAC-SHA256 of the UTF-8 bytes; empty if libcrypto fails, which matches no stored hash.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              HashBytes);
+    const QByteArray bytes = password.toUtf8();
+    QByteArray key(HashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                          iterations, EVP_sha256(), HashBytes,
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return QByteArray();
+    return key;
 }
 
 } // namespace

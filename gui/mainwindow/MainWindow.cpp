@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QListWidget>
 
 namespace gui {
 
@@ -44,6 +45,10 @@ MainWindow::MainWindow(const core::Services &services, QWidget *parent)
     for (QLineEdit *box : {horizontalScaleBox(), verticalScaleBox(), lowAltitudeBox(), highAltitudeBox()})
         box->setFrame(false);
     setMouseTracking(true);
+    // Each list holds one line per item: lines of one height need no measuring,
+    // which keeps a large library quick to list.
+    for (QListWidget *list : {itineraryList(), summaryList(), storedRoutesList(), storedNamesList()})
+        list->setUniformItemSizes(true);
     // The start-up caption fits its text, as every caption set later does: its
     // own background colour would otherwise show as a band past the words.
     gui::setCaption(routeFileLabel(), routeFileLabel()->text());
@@ -125,9 +130,10 @@ DrawInputs MainWindow::readDrawInputs() const
 
 void MainWindow::drawProfile()
 {
+    // "Copier l'image" and "Enregistrer texte" are shown at the end of the
+    // command; nothing in between shows them, so they are not hidden first
+    // (which would only repaint them and what lies under them).
     drawButton()->setVisible(true);
-    copyPictureButton()->setVisible(false);
-    saveReportButton()->setVisible(false);
 
     const DrawInputs inputs = readDrawInputs();
     const DrawOptions options = readDrawOptions(inputs);

@@ -60,6 +60,7 @@ public:
     void saveRoute();
     void refreshLibrary();
     void refreshListsFromDisk();
+    QString m_listedStamp; // the list files as last listed: sizes and times
     void openLibraryForDeletion();
     void openLibraryForRenaming();
     // Number and row count of the most recent stored profile.

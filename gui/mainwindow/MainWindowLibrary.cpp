@@ -86,16 +86,23 @@ void MainWindow::listLibrary()
 
     gui::DiskFileStore files;
     // Damaged lists far too large are not read: the view stays empty.
-    const QString refusal = library::listingRefusal(files);
-    if (!refusal.isEmpty()) {
+    QString refusal;
+    const std::optional<library::Listing> read = library::readListingWithinLimits(files, refusal);
+    if (!read) {
         m_services.messages->message(core::MessageService::Box{
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
         return;
     }
-    const library::Listing listing = library::readListing(files);
+    const library::Listing &listing = *read;
     m_services.values->currentFile = library::nameFileName();
+    // One layout of each list for all its lines.
+    for (QListWidget *list : {storedRoutesList(), storedNamesList()})
+        list->setUpdatesEnabled(false);
     storedRoutesList()->addItems(listing.indexLines);
     storedNamesList()->addItems(listing.nameLines);
+    for (QListWidget *list : {storedRoutesList(), storedNamesList()})
+        list->setUpdatesEnabled(true);
+    m_listedStamp = library::listingStamp(files);
     if (!listing.indexLines.isEmpty()) {
         m_profileNumber = int(std::clamp(library::lineNumber(listing.indexLines.last()), -1e9, 1e9));
         m_profileRows = int(std::clamp(library::lineRows(listing.indexLines.last()), -1e9, 1e9));
@@ -186,9 +193,16 @@ void MainWindow::refreshListsFromDisk()
     if (!storedRoutesList()->isVisible())
         return;
     gui::DiskFileStore files;
-    if (!library::listingRefusal(files).isEmpty())
+    // The files' sizes and times tell whether there is anything to read again.
+    const QString stamp = library::listingStamp(files);
+    if (stamp == m_listedStamp)
         return;
-    const library::Listing listing = library::readListing(files);
+    m_listedStamp = stamp;
+    QString refusal;
+    const std::optional<library::Listing> read = library::readListingWithinLimits(files, refusal);
+    if (!read)
+        return;
+    const library::Listing &listing = *read;
     QListWidget *lists[2] = {storedRoutesList(), storedNamesList()};
     const QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
     for (int i = 0; i < 2; ++i) {

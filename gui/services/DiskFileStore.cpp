@@ -12,6 +12,14 @@ DiskFileStore::DiskFileStore(const QString &folder) : m_folder(folder) {}
 
 DiskFileStore::~DiskFileStore() = default;
 
+std::optional<QDateTime> DiskFileStore::modified(const QString &name)
+{
+    const QFileInfo info(path(name));
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
 bool DiskFileStore::lock()
 {
     if (!m_lock) {

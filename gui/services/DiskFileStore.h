@@ -28,6 +28,7 @@ public:
     bool append(const QString &name, const QByteArray &bytes) override;
     bool truncate(const QString &name, qint64 size) override;
     std::optional<qint64> size(const QString &name) override;
+    std::optional<QDateTime> modified(const QString &name) override;
     // A lock file beside the library, shared by every tracelia using the folder.
     bool lock() override;
     void unlock() override;

@@ -36,6 +36,25 @@ private slots:
                                          << TextEncoding::Utf8WithBom << LineEnd::CrLf;
         QTest::newRow("broken UTF-8 is Windows-1252")
             << QByteArray("\xC3\xA9 \xE9") << u"Ã© é"_s << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("accent after a long ASCII run, UTF-8")
+            << QByteArray("Col de la Croix \xC3\xA9\r\n") << u"Col de la Croix é\n"_s << TextEncoding::Utf8
+            << LineEnd::CrLf;
+        QTest::newRow("UTF-8 broken late is Windows-1252")
+            << QByteArray("Sommet \xC3\xA0 2000 m, pente \xE9") << u"Sommet Ã\u00A0 2000 m, pente é"_s
+            << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("four-byte UTF-8")
+            << QByteArray("\xF0\x9F\x97\xBB") << u"\U0001F5FB"_s << TextEncoding::Utf8 << LineEnd::CrLf;
+        QTest::newRow("overlong form is Windows-1252")
+            << QByteArray("\xC0\xAF") << u"À¯"_s << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("encoded surrogate is Windows-1252")
+            << QByteArray("\xED\xA0\x80") << u"í\u00A0€"_s << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("past U+10FFFF is Windows-1252")
+            << QByteArray("\xF4\x90\x80\x80") << u"ô\u0090€€"_s << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("sequence cut short at the end is Windows-1252")
+            << QByteArray("caf\xC3") << u"cafÃ"_s << TextEncoding::Windows1252 << LineEnd::CrLf;
+        QTest::newRow("mixed line ends, CR LF the most")
+            << QByteArray("a\r\nb\rc\nd\r\n") << u"a\nb\nc\nd\n"_s << TextEncoding::Windows1252
+            << LineEnd::CrLf;
         QTest::newRow("ASCII") << QByteArray("a\nb\n") << u"a\nb\n"_s << TextEncoding::Windows1252
                                << LineEnd::Lf;
         QTest::newRow("old Mac line ends")
@@ -65,6 +84,10 @@ private slots:
         QTest::newRow("UTF-8, LF") << QByteArray("\xE2\x82\xAC 5\n\xC3\xA0 pied");
         QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFk\xC3\xA9\r\nz");
         QTest::newRow("CR") << QByteArray("a\rb");
+        QTest::newRow("ASCII, LF") << QByteArray("a\nb");
+        QTest::newRow("Windows-1252, LF") << QByteArray("\xE9t\xE9\n\xE0 pied");
+        QTest::newRow("UTF-8, CR LF") << QByteArray("Col de la Croix \xC3\xA9\r\nfin");
+        QTest::newRow("ASCII, CR LF") << QByteArray("a\r\n\r\nb");
     }
     void roundTrip()
     {

@@ -46,6 +46,34 @@ private slots:
         QTEST(passwordMatches(candidate, stored), "accepted");
     }
 
+    // Published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11: the first 32 bytes of each key),
+    // and a hash the program wrote before its hashing library changed: stored hashes keep working.
+    void knownHashes_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("RFC 7914, one round")
+            << "passwd"
+            << "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=";
+        QTest::newRow("RFC 7914, 80000 rounds")
+            << "Password"
+            << "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y=";
+        QTest::newRow("written before, non-ASCII")
+            << "Mont Blanc ô"
+            << "pbkdf2-sha256$1000$Nq6UbPQGFbdEA73xXtBJkA==$96gmQ6k8Dia0wB7TQMVzIMoxXQtIMW3WVQz1TRI84Ec=";
+    }
+
+    void knownHashes()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QVERIFY(passwordMatches(password, stored));
+        QVERIFY(!passwordMatches(password + u'x', stored));
+        QString otherHash = stored;
+        otherHash[otherHash.size() - 2] = otherHash.at(otherHash.size() - 2) == u'A' ? u'B' : u'A';
+        QVERIFY(!passwordMatches(password, otherHash));
+    }
+
     void saltIsRandom()
     {
         QVERIFY(hashPassword(QStringLiteral("x"), 1000) != hashPassword(QStringLiteral("x"), 1000));

@@ -30,6 +30,7 @@ public:
     bool append(const QString &name, const QByteArray &bytes) override;
     bool truncate(const QString &name, qint64 size) override;
     std::optional<qint64> size(const QString &name) override { return m_inner.size(name); }
+    std::optional<QDateTime> modified(const QString &name) override { return m_inner.modified(name); }
     bool lock() override { return m_inner.lock(); }
     void unlock() override { m_inner.unlock(); }
 
