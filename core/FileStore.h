@@ -23,6 +23,9 @@ public:
     virtual bool rename(const QString &from, const QString &to) = 0;
     // Byte-for-byte copy, replacing the target.
     virtual bool copy(const QString &from, const QString &to) = 0;
+    // Size in bytes, nothing when the file is missing: lets a reader refuse a
+    // huge file before loading it.
+    virtual std::optional<qint64> size(const QString &name) = 0;
     // Nothing when the file is missing or unreadable.
     virtual std::optional<QByteArray> read(const QString &name) = 0;
     // Replaces the whole file, or leaves it as it was.

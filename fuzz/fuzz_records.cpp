@@ -34,6 +34,12 @@ public:
         files.insert(to, files.value(from));
         return true;
     }
+    std::optional<qint64> size(const QString &name) override
+    {
+        if (!files.contains(name))
+            return std::nullopt;
+        return files.value(name).size();
+    }
     std::optional<QByteArray> read(const QString &name) override
     {
         if (!files.contains(name))

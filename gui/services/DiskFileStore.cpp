@@ -38,6 +38,14 @@ bool DiskFileStore::copy(const QString &from, const QString &to)
     return bytes && write(to, *bytes);
 }
 
+std::optional<qint64> DiskFileStore::size(const QString &name)
+{
+    const QFileInfo info(path(name));
+    if (!info.exists())
+        return std::nullopt;
+    return info.size();
+}
+
 std::optional<QByteArray> DiskFileStore::read(const QString &name)
 {
     QFile file(path(name));

@@ -16,6 +16,7 @@ public:
     bool remove(const QString &name) override;
     bool rename(const QString &from, const QString &to) override;
     bool copy(const QString &from, const QString &to) override;
+    std::optional<qint64> size(const QString &name) override;
     std::optional<QByteArray> read(const QString &name) override;
     bool write(const QString &name, const QByteArray &bytes) override;
     bool append(const QString &name, const QByteArray &bytes) override;

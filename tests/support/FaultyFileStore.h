@@ -22,6 +22,8 @@ public:
     bool remove(const QString &name) override;
     bool rename(const QString &from, const QString &to) override;
     bool copy(const QString &from, const QString &to) override;
+    // Only asks, like exists(): never counted, never failed.
+    std::optional<qint64> size(const QString &name) override { return m_inner.size(name); }
     std::optional<QByteArray> read(const QString &name) override;
     bool write(const QString &name, const QByteArray &bytes) override;
     bool append(const QString &name, const QByteArray &bytes) override;
