@@ -25,12 +25,12 @@ void showFailure(MessageService &messages, const QString &error, bool restored)
 
 } // namespace
 
-QString askProfileName(core::MessageService &messages, const core::Clock &clock)
+QString askProfileName(core::MessageService &messages, const core::Clock &clock, const QString &suggested)
 {
     const QString answer =
         messages.input(MessageService::Input{QStringLiteral("Donnez un nom à cet itinéraire ! "),
                                              QStringLiteral("Tracelia 2001"),
-                                             QStringLiteral("?"),
+                                             suggested,
                                              {},
                                              false});
     return answer + QStringLiteral(" -> ") + clock.now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));

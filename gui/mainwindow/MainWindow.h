@@ -75,11 +75,18 @@ public:
     // --- text report (Profil2Report.cpp)
     void writeReport();
 
+    // --- GPX files (MainWindowGpx.cpp): the file's route replaces the grid's
+    // and is drawn; false, with a message and the route left as it was, when
+    // the file cannot be used.
+    bool openGpx(const QString &path);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     route::DrawInputs readDrawInputs() const;
@@ -101,6 +108,10 @@ private:
     void connectLibrary();
     void connectCommands();
     void connectReport();
+    void connectGpx();
+
+    // The name of the GPX route on screen, offered when it is saved.
+    QString m_gpxRouteName;
 
     core::Services m_services;
     route::RouteState m_state;

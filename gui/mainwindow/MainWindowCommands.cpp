@@ -109,6 +109,7 @@ void MainWindow::connectCommands()
 void MainWindow::newRoute()
 {
     ui->Commande2->setVisible(true);
+    m_gpxRouteName.clear();
 
     ProfileSurfaces drawing = surfaces();
     core::DrawingSurface *sheet = drawing.sheet ? drawing.sheet() : nullptr;

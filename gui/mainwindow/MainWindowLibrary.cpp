@@ -111,6 +111,7 @@ void MainWindow::pickRoute(int index)
     ui->Liste4->setFocus();
     ui->Image1->erase();
 
+    m_gpxRouteName.clear();
     GridControl *grid = ui->Grille1;
     grid->setRows(1);
     gui::DiskFileStore files;
@@ -139,7 +140,9 @@ void MainWindow::pickName(int index)
 
 void MainWindow::saveRoute()
 {
-    const QString name = library::askProfileName(*m_services.messages, *m_services.clock);
+    const QString name =
+        library::askProfileName(*m_services.messages, *m_services.clock,
+                                m_gpxRouteName.isEmpty() ? QStringLiteral("?") : m_gpxRouteName);
     ui->Liste3->setVisible(false);
     ui->Liste4->setVisible(false);
     ui->Liste3->clear();

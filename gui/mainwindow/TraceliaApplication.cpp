@@ -17,9 +17,11 @@ TraceliaApplication::TraceliaApplication()
 
 TraceliaApplication::~TraceliaApplication() = default;
 
-void TraceliaApplication::startUp()
+void TraceliaApplication::startUp(const QString &gpxFile)
 {
     m_window->startUp();
+    if (!gpxFile.isEmpty())
+        m_window->openGpx(gpxFile);
 }
 
 } // namespace gui
