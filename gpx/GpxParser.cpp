@@ -2,17 +2,34 @@
 
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cmath>
 
 namespace gpx {
 
 namespace {
 
+// A decimal number of the schema (xsd:decimal, or a double with an exponent).
+// from_chars rather than QString::toDouble, which is several times slower on
+// the hundreds of thousands of numbers of a long recording.
 std::optional<double> number(QStringView text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    text = text.trimmed();
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    char buffer[64];
+    if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        buffer[i] = char(c);
+    }
+    double value = 0.0;
+    const char *end = buffer + text.size();
+    const auto [ptr, ec] = std::from_chars(buffer, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -34,8 +51,9 @@ public:
     // A wpt, rtept or trkpt; nothing when its place is missing or out of range.
     std::optional<GpxPoint> point()
     {
-        const auto latitude = number(xml.attributes().value(QLatin1StringView("lat")));
-        const auto longitude = number(xml.attributes().value(QLatin1StringView("lon")));
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const auto latitude = number(attributes.value(QLatin1StringView("lat")));
+        const auto longitude = number(attributes.value(QLatin1StringView("lon")));
         GpxPoint point;
         while (xml.readNextStartElement()) {
             if (is(QLatin1StringView("ele")))
