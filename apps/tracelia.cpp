@@ -2,6 +2,7 @@
 #include "gui/services/FrenchUi.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +11,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("tracelia"));
     gui::setUpFrenchUi(app);
 
+    // "tracelia FICHIER.gpx": the path is taken whole before the program moves
+    // into its own folder.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString gpxFile = arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString();
+
     gui::TraceliaApplication tracelia;
-    tracelia.startUp();
+    tracelia.startUp(gpxFile);
     return app.exec();
 }

@@ -49,12 +49,12 @@ QString readLists(core::FileStore &files, std::optional<QByteArray> (&lists)[2])
 
 } // namespace
 
-QString askProfileName(core::MessageService &messages, const core::Clock &clock)
+QString askProfileName(core::MessageService &messages, const core::Clock &clock, const QString &suggested)
 {
     const QString answer =
         messages.input(MessageService::Input{QStringLiteral("Donnez un nom à cet itinéraire ! "),
                                              QStringLiteral("Tracelia 2001"),
-                                             QStringLiteral("?"),
+                                             suggested,
                                              {},
                                              false});
     return answer + QStringLiteral(" -> ") + clock.now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));

@@ -20,8 +20,10 @@ struct RoutePoint
 };
 
 // Asks for the route's name; the stored name is the answer (empty when the box
-// was cancelled), " -> " and the date and time "dd/MM/yyyy hh:mm:ss".
-QString askProfileName(core::MessageService &messages, const core::Clock &clock);
+// was cancelled), " -> " and the date and time "dd/MM/yyyy hh:mm:ss". The box
+// offers `suggested` (the name of a route read from a GPX file).
+QString askProfileName(core::MessageService &messages, const core::Clock &clock,
+                       const QString &suggested = QStringLiteral("?"));
 
 struct SaveResult
 {

@@ -57,6 +57,7 @@ MainWindow::MainWindow(const core::Services &services, QWidget *parent)
     connectLibrary();
     connectCommands();
     connectReport();
+    connectGpx();
 }
 
 MainWindow::~MainWindow() = default;

@@ -91,11 +91,18 @@ public:
     // --- text report (MainWindowReport.cpp)
     void writeReport();
 
+    // --- GPX files (MainWindowGpx.cpp): the file's route replaces the grid's
+    // and is drawn; false, with a message and the route left as it was, when
+    // the file cannot be used.
+    bool openGpx(const QString &path);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The controls by role. MainWindowControls.cpp maps each one to its object
@@ -171,6 +178,10 @@ private:
     void connectOptions();
     void connectPictures();
     void connectReport();
+    void connectGpx();
+
+    // The name of the GPX route on screen, offered when it is saved.
+    QString m_gpxRouteName;
 
     // Steps of the draw command and of "New".
     route::DrawOptions readDrawOptions(const route::DrawInputs &inputs) const;

@@ -118,6 +118,7 @@ void MainWindow::connectPictures()
 void MainWindow::newRoute()
 {
     drawButton()->setVisible(true);
+    m_gpxRouteName.clear();
     clearProfile();
 
     const int oldPointCount = m_state.pointCount;

@@ -125,6 +125,7 @@ void MainWindow::pickRoute(int index)
     storedNamesList()->setFocus();
     profilePicture()->erase();
 
+    m_gpxRouteName.clear();
     GridControl *grid = routeGrid();
     grid->setRows(1);
     gui::DiskFileStore files;
@@ -154,7 +155,9 @@ void MainWindow::pickName(int index)
 
 void MainWindow::saveRoute()
 {
-    const QString name = library::askProfileName(*m_services.messages, *m_services.clock);
+    const QString name =
+        library::askProfileName(*m_services.messages, *m_services.clock,
+                                m_gpxRouteName.isEmpty() ? QStringLiteral("?") : m_gpxRouteName);
     storedRoutesList()->setVisible(false);
     storedNamesList()->setVisible(false);
     storedRoutesList()->clear();

@@ -19,7 +19,7 @@ TraceliaApplication::TraceliaApplication()
 
 TraceliaApplication::~TraceliaApplication() = default;
 
-void TraceliaApplication::startUp()
+void TraceliaApplication::startUp(const QString &gpxFile)
 {
     // A library change that a stopped run left half made is taken back before anything lists it.
     // Under the lock: another tracelia's change in progress is not a stopped one.
@@ -35,6 +35,8 @@ void TraceliaApplication::startUp()
             core::MessageService::Icon::Exclamation,
             {}});
     m_window->startUp();
+    if (!gpxFile.isEmpty())
+        m_window->openGpx(gpxFile);
 }
 
 } // namespace gui

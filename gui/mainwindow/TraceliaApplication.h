@@ -21,8 +21,9 @@ public:
     TraceliaApplication();
     ~TraceliaApplication();
 
-    // Shows the main window and runs its start-up; the caller then runs the event loop.
-    void startUp();
+    // Shows the main window and runs its start-up, then opens the GPX file
+    // given, if any; the caller then runs the event loop.
+    void startUp(const QString &gpxFile = QString());
 
 private:
     core::ProgramValues m_values;

@@ -65,6 +65,14 @@ bool DiskFileStore::copy(const QString &from, const QString &to)
     return bytes && write(to, *bytes);
 }
 
+std::optional<qint64> DiskFileStore::size(const QString &name)
+{
+    const QFileInfo info(path(name));
+    if (!info.exists())
+        return std::nullopt;
+    return info.size();
+}
+
 std::optional<QByteArray> DiskFileStore::read(const QString &name)
 {
     QFile file(path(name));
@@ -119,14 +127,6 @@ bool DiskFileStore::truncate(const QString &name, qint64 size)
         file.size() < size)
         return false;
     return file.resize(size);
-}
-
-std::optional<qint64> DiskFileStore::size(const QString &name)
-{
-    const QFileInfo info(path(name));
-    if (!info.exists())
-        return std::nullopt;
-    return info.size();
 }
 
 } // namespace gui

@@ -1,0 +1,183 @@
+#include "gpx/GpxImport.h"
+
+#include "gpx/GpxParser.h"
+#include "gpx/PointSelection.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gpx {
+
+namespace {
+
+QString problemText(ParseResult::Problem problem, qint64 line, const QString &fileName)
+{
+    using Problem = ParseResult::Problem;
+    const QString file = QStringLiteral("Le fichier ") + fileName;
+    switch (problem) {
+    case Problem::Empty:
+        return file + QStringLiteral(" est vide : impossible de tracer le profil.");
+    case Problem::NotXml:
+        return file + QStringLiteral(" n'est pas un fichier GPX : son contenu n'est pas du XML (ligne %1).")
+                          .arg(line);
+    case Problem::NotGpx:
+        return file + QStringLiteral(" n'est pas un fichier GPX : impossible de tracer le profil.");
+    case Problem::Damaged:
+        return file +
+               QStringLiteral(" est endommagé (erreur à la ligne %1) : impossible de tracer le profil.")
+                   .arg(line);
+    case Problem::Truncated:
+        return file +
+               QStringLiteral(" est incomplet, il s'arrête à la ligne %1 : impossible de tracer le profil.")
+                   .arg(line);
+    case Problem::EntityDeclarations:
+        return file + QStringLiteral(
+                          " déclare des entités XML, ce que ne fait pas un fichier GPX : il n'est pas lu.");
+    case Problem::None:
+        break;
+    }
+    return QString();
+}
+
+QString noElevationsText(const QString &fileName)
+{
+    return QStringLiteral("Le fichier ") + fileName +
+           QStringLiteral(" ne contient pas d'altitudes : impossible de tracer le profil.");
+}
+
+QString tooFewPointsText(const QString &fileName)
+{
+    return QStringLiteral("Le fichier ") + fileName +
+           QStringLiteral(" contient moins de deux points utilisables : impossible de tracer le profil.");
+}
+
+bool hasElevation(const QList<GpxPoint> &points)
+{
+    return std::any_of(points.begin(), points.end(),
+                       [](const GpxPoint &p) { return p.elevation.has_value(); });
+}
+
+QList<Position> positions(const QList<GpxPoint> &points)
+{
+    QList<Position> list;
+    list.reserve(points.size());
+    for (const GpxPoint &p : points)
+        list.append(p.position);
+    return list;
+}
+
+ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWaypoints,
+                     const QString &fallbackName)
+{
+    const QList<GpxPoint> &points = source.points;
+    const QList<Position> track = positions(points);
+    const QList<double> distances = cumulativeDistances(track);
+    QList<std::optional<double>> recorded;
+    recorded.reserve(points.size());
+    for (const GpxPoint &p : points)
+        recorded.append(p.elevation);
+    const QList<double> raw = filledElevations(distances, recorded);
+    const QList<double> smooth = smoothedElevations(distances, raw);
+
+    const int n = int(points.size());
+    const int highest = int(std::max_element(smooth.begin(), smooth.end()) - smooth.begin());
+    const int lowest = int(std::min_element(smooth.begin(), smooth.end()) - smooth.begin());
+
+    QList<GpxPoint> named;
+    for (const GpxPoint &w : namingWaypoints) {
+        if (!w.name.isEmpty())
+            named.append(w);
+    }
+    const QList<WaypointMatch> matches = nearbyWaypoints(track, positions(named));
+    QList<int> required{highest, lowest};
+    for (const WaypointMatch &match : matches)
+        required.append(match.point);
+    const QList<int> kept = selectPoints(distances, smooth, required, MaxRoutePoints);
+
+    ImportedRoute route;
+    route.name = source.name.isEmpty() ? fallbackName : source.name;
+    qint64 previousMetres = 0;
+    for (int k = 0; k < kept.size(); ++k) {
+        const int i = kept[k];
+        RoutePoint point;
+        point.name = points[i].name;
+        if (point.name.isEmpty()) {
+            // The nearest waypoint names it (matches are nearest first).
+            for (const WaypointMatch &match : matches) {
+                if (match.point == i) {
+                    point.name = named[match.waypoint].name;
+                    break;
+                }
+            }
+        }
+        if (point.name.isEmpty() && (i == 0 || i == n - 1))
+            point.name = route.name;
+        double altitude = smooth[i];
+        if (i == highest || i == lowest)
+            altitude = std::clamp(altitude, raw[i] - MaxExtremeShift, raw[i] + MaxExtremeShift);
+        point.altitude = int(std::lround(altitude));
+        // Legs from the rounded running total, so that they add up to the whole length.
+        const qint64 metres = std::llround(distances[i]);
+        point.legMetres = k == 0 ? 0 : metres - previousMetres;
+        previousMetres = metres;
+        route.points.append(point);
+    }
+    route.lengthMetres = previousMetres;
+    return route;
+}
+
+} // namespace
+
+ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
+{
+    ImportResult result;
+    const ParseResult parsed = parseGpx(bytes);
+    if (parsed.problem != ParseResult::Problem::None) {
+        result.error = problemText(parsed.problem, parsed.line, fileName);
+        return result;
+    }
+    const GpxDocument &doc = parsed.document;
+
+    // Routes, then tracks, then the waypoints as one sequence: the first with
+    // two points and some elevation is the one drawn.
+    QList<GpxSequence> candidates = doc.routes + doc.tracks;
+    candidates.append(GpxSequence{QString(), doc.waypoints});
+    bool twoPoints = false;
+    for (qsizetype c = 0; c < candidates.size(); ++c) {
+        const GpxSequence &candidate = candidates[c];
+        if (candidate.points.size() < 2)
+            continue;
+        twoPoints = true;
+        if (!hasElevation(candidate.points))
+            continue;
+        // The waypoints name the points of a route or track, not their own.
+        const bool ofWaypoints = c == candidates.size() - 1;
+        result.route = reduce(candidate, ofWaypoints ? QList<GpxPoint>() : doc.waypoints, doc.name);
+        return result;
+    }
+    result.error = twoPoints ? noElevationsText(fileName) : tooFewPointsText(fileName);
+    return result;
+}
+
+ImportResult readGpxFile(core::FileStore &files, const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    ImportResult result;
+    const std::optional<qint64> size = files.size(path);
+    if (size && *size > MaxFileBytes) {
+        result.error = QStringLiteral("Le fichier ") + fileName +
+                       QStringLiteral(" est trop gros (plus de 50 Mo) pour une trace GPX : il n'est pas lu.");
+        return result;
+    }
+    const std::optional<QByteArray> bytes = size ? files.read(path) : std::nullopt;
+    if (!bytes) {
+        result.error = QStringLiteral("Le fichier ") + fileName +
+                       QStringLiteral(" est introuvable ou illisible : impossible de tracer le profil.");
+        return result;
+    }
+    return importGpx(*bytes, fileName);
+}
+
+} // namespace gpx

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gpx/Geodesy.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace gpx {
+
+struct GpxPoint
+{
+    Position position;
+    std::optional<double> elevation;
+    QString name;
+};
+
+// A route (rte) or a track (trk, its segments joined in order).
+struct GpxSequence
+{
+    QString name;
+    QList<GpxPoint> points;
+};
+
+// What a GPX 1.0 or 1.1 file holds of use here. Points without a usable
+// latitude and longitude are left out.
+struct GpxDocument
+{
+    QString name; // metadata/name (1.1) or gpx/name (1.0)
+    QList<GpxSequence> routes;
+    QList<GpxSequence> tracks;
+    QList<GpxPoint> waypoints;
+};
+
+struct ParseResult
+{
+    enum class Problem
+    {
+        None,
+        Empty,
+        NotXml,
+        NotGpx,
+        Damaged,
+        Truncated,
+        EntityDeclarations
+    };
+    GpxDocument document;
+    Problem problem = Problem::None;
+    qint64 line = 0; // where the XML went wrong
+};
+
+// Reads the bytes with QXmlStreamReader: nothing is fetched, and a file that
+// declares entities is refused rather than expanded (GPX has no use for them).
+ParseResult parseGpx(const QByteArray &bytes);
+
+} // namespace gpx

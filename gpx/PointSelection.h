@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gpx/Geodesy.h"
+
+#include <QList>
+
+namespace gpx {
+
+// Distance in metres from the first point to each point, along every point.
+QList<double> cumulativeDistances(const QList<Position> &points);
+
+// Gaps in the elevations filled in along the distance from the nearest known
+// ones (the ends take the nearest known value). At least one must be known.
+QList<double> filledElevations(const QList<double> &distances,
+                               const QList<std::optional<double>> &elevations);
+
+// GPS elevations jitter by several metres from one fix to the next, which
+// turns into steep false gradients on short legs. Each elevation becomes the
+// mean of those within SmoothingReach metres before and after it along the
+// track: a recording (a fix every few metres) loses its jitter, while a
+// planned route, whose points lie further apart, keeps its elevations as
+// they are. The reach is short enough that a summit or a pass on a steady
+// slope moves by a metre or two at most.
+constexpr double SmoothingReach = 25.0;
+QList<double> smoothedElevations(const QList<double> &distances, const QList<double> &elevations);
+
+// The highest and the lowest kept point stay within this many metres of
+// their recorded elevation.
+constexpr double MaxExtremeShift = 3.0;
+
+// A named waypoint and the track point nearest to it.
+struct WaypointMatch
+{
+    int point = -1;
+    int waypoint = -1;
+    double distance = 0.0; // metres
+};
+
+// The waypoints within reach of a point of the track, each with its nearest
+// point, nearest first.
+constexpr double WaypointReach = 50.0;
+QList<WaypointMatch> nearbyWaypoints(const QList<Position> &track, const QList<Position> &waypoints);
+
+// At most `limit` (at least 2) indices, in order: the first and the last,
+// the ones in `required` (in their order, as many as fit), then, Douglas-Peucker fashion, the point furthest
+// in altitude from the line between its kept neighbours on the profile
+// (distance × altitude), until the limit or until no point is off by half a
+// metre. Fewer points than the limit are all kept.
+QList<int> selectPoints(const QList<double> &distances, const QList<double> &altitudes,
+                        const QList<int> &required, int limit);
+
+} // namespace gpx

@@ -1,0 +1,267 @@
+// A GPX file to the route of the grid: the choice of source, the points kept,
+// their names, altitudes and legs, and the French text for files that cannot be used.
+#include "gpx/GpxImport.h"
+#include "tests/gpx/GpxSamples.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace gpx;
+using namespace gpxsamples;
+
+namespace {
+
+qint64 total(const ImportedRoute &route)
+{
+    qint64 sum = 0;
+    for (const RoutePoint &p : route.points)
+        sum += p.legMetres;
+    return sum;
+}
+
+// Running distance in metres to the point named `name`, or -1.
+qint64 distanceTo(const ImportedRoute &route, const QString &name)
+{
+    qint64 sum = 0;
+    for (const RoutePoint &p : route.points) {
+        sum += p.legMetres;
+        if (p.name == name)
+            return sum;
+    }
+    return -1;
+}
+
+// Files in memory that say when they are read.
+class MemoryStore : public core::FileStore
+{
+public:
+    qint64 claimedSize = -1;
+    QByteArray bytes;
+    int reads = 0;
+
+    bool exists(const QString &) override { return claimedSize >= 0; }
+    bool remove(const QString &) override { return false; }
+    bool rename(const QString &, const QString &) override { return false; }
+    bool copy(const QString &, const QString &) override { return false; }
+    std::optional<qint64> size(const QString &) override
+    {
+        return claimedSize >= 0 ? std::optional<qint64>(claimedSize) : std::nullopt;
+    }
+    std::optional<QByteArray> read(const QString &) override
+    {
+        ++reads;
+        return claimedSize >= 0 ? std::optional<QByteArray>(bytes) : std::nullopt;
+    }
+    bool write(const QString &, const QByteArray &) override { return false; }
+    bool append(const QString &, const QByteArray &) override { return false; }
+    bool truncate(const QString &, qint64) override { return false; }
+};
+
+} // namespace
+
+class TestGpxImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordedHike()
+    {
+        const ImportResult result = importGpx(RecordedHike::file(), QStringLiteral("pic.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        const ImportedRoute &route = *result.route;
+        QCOMPARE(route.name, QStringLiteral("Tour du Pic"));
+        QCOMPARE(route.points.size(), 50);
+        QCOMPARE(route.points.first().legMetres, 0);
+        QCOMPARE(total(route), route.lengthMetres);
+        // gpxpy 1.5 length_2d of the same fixes as one segment (the two segments
+        // joined) gave 7955.6 m; it measures on a sphere of 6378.137 km, which at
+        // 43° N differs from the ellipsoid by a few tenths of a percent.
+        QVERIFY2(std::abs(route.lengthMetres - 7955.6) < 7955.6 * 0.005,
+                 qPrintable(QString::number(route.lengthMetres)));
+
+        // Waypoints within 50 m name the nearest fix; gpxpy length_2d up to that
+        // fix gave 1829.1 m (Col), 3999.1 m (Refuge) and 6178.9 m (Pont).
+        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Col")) - 1829.1) < 1829.1 * 0.005 + 5);
+        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Refuge")) - 3999.1) < 3999.1 * 0.005 + 5);
+        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Pont")) - 6178.9) < 6178.9 * 0.005 + 5);
+        QCOMPARE(distanceTo(route, QStringLiteral("Lointain")), -1);
+        // Nothing else names the ends: the track's name does; the others stay empty.
+        QCOMPARE(route.points.first().name, QStringLiteral("Tour du Pic"));
+        QCOMPARE(route.points.last().name, QStringLiteral("Tour du Pic"));
+        const auto named = std::count_if(route.points.begin(), route.points.end(),
+                                         [](const RoutePoint &p) { return !p.name.isEmpty(); });
+        QCOMPARE(named, 5);
+
+        // The summit (2000 m) and the valley (1000 m) are kept, jitter of ±4 m
+        // and a few metres of smoothing at most.
+        const auto [low, high] = std::minmax_element(
+            route.points.begin(), route.points.end(),
+            [](const RoutePoint &a, const RoutePoint &b) { return a.altitude < b.altitude; });
+        QVERIFY2(high->altitude >= 1995 && high->altitude <= 2005,
+                 qPrintable(QString::number(high->altitude)));
+        QVERIFY2(low->altitude >= 995 && low->altitude <= 1005, qPrintable(QString::number(low->altitude)));
+        // Start and end at 1500 m on the formula.
+        QVERIFY(std::abs(route.points.first().altitude - 1500) <= 5);
+        QVERIFY(std::abs(route.points.last().altitude - 1500) <= 5);
+    }
+
+    // A planned route (GPX 1.0): every point kept with its name and elevation.
+    void plannedRoute()
+    {
+        const QByteArray body = "<name>Ignoré</name>\n<rte><name>Tour du Balaïtous</name>\n" +
+                                point("rtept", 42.8900, -0.4290, "<ele>1027</ele><name>Gabas</name>") +
+                                point("rtept", 42.8650, -0.4100, "<ele>1350.4</ele>") +
+                                point("rtept", 42.8400, -0.3950, "<ele>1800</ele><name>Lac</name>") +
+                                point("rtept", 42.8200, -0.3900, "<ele>2200</ele>") +
+                                point("rtept", 42.8050, -0.4100, "<ele>1900</ele><name>Pombie</name>") +
+                                point("rtept", 42.8250, -0.4400, "") +
+                                point("rtept", 42.8600, -0.4500, "<ele>1200</ele>") + "</rte>\n";
+        const ImportResult result = importGpx(gpx10(body), QStringLiteral("balaitous.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        const ImportedRoute &route = *result.route;
+        QStringList names;
+        QList<int> altitudes;
+        for (const RoutePoint &p : route.points) {
+            names.append(p.name);
+            altitudes.append(p.altitude);
+        }
+        QCOMPARE(names, (QStringList{"Gabas", "", "Lac", "", "Pombie", "", "Tour du Balaïtous"}));
+        // The missing elevation lies between 1900 and 1200 by distance (3310.6 m and 3980.8 m by gpxpy).
+        QCOMPARE(altitudes.mid(0, 5), (QList<int>{1027, 1350, 1800, 2200, 1900}));
+        QVERIFY2(altitudes[5] > 1550 && altitudes[5] < 1600, qPrintable(QString::number(altitudes[5])));
+        QCOMPARE(altitudes[6], 1200);
+        // Legs by gpxpy.geo.distance (2D): 3185.3, 3040.2, 2263.5, 2335.6, 3310.6, 3980.8 m.
+        const double expected[] = {0, 3185.3, 3040.2, 2263.5, 2335.6, 3310.6, 3980.8};
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(std::abs(route.points[i].legMetres - expected[i]) <= expected[i] * 0.005,
+                     qPrintable(QString::number(i)));
+    }
+
+    void sourceChoice_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray a = point("wpt", 42.80, 0.10, "<ele>1000</ele><name>A</name>");
+        const QByteArray b = point("wpt", 42.81, 0.10, "<ele>1100</ele><name>B</name>");
+        const QByteArray rte = "<rte><name>R</name>" + point("rtept", 42.70, 0.1, "<ele>1</ele>") +
+                               point("rtept", 42.71, 0.1, "<ele>2</ele>") + "</rte>";
+        const QByteArray flatRte = "<rte><name>R</name>" + point("rtept", 42.70, 0.1, "") +
+                                   point("rtept", 42.71, 0.1, "") + "</rte>";
+        const QByteArray trk = "<trk><name>T</name><trkseg>" + point("trkpt", 42.60, 0.1, "<ele>5</ele>") +
+                               "</trkseg><trkseg>" + point("trkpt", 42.61, 0.1, "<ele>6</ele>") +
+                               "</trkseg></trk>";
+        QTest::newRow("route before track and waypoints") << (a + b + trk + rte) << QStringList{"R", "R"};
+        QTest::newRow("track, its segments joined") << (a + b + trk) << QStringList{"T", "T"};
+        QTest::newRow("route without elevations: the track") << (flatRte + trk) << QStringList{"T", "T"};
+        QTest::newRow("waypoints in file order") << (b + a) << QStringList{"B", "A"};
+    }
+
+    void sourceChoice()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, names);
+        const ImportResult result = importGpx(gpx11(body), QStringLiteral("x.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        QStringList got;
+        for (const RoutePoint &p : result.route->points)
+            got.append(p.name);
+        QCOMPARE(got, names);
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray two =
+            point("trkpt", 42.80, 0.10, "<ele>1000</ele>") + point("trkpt", 42.81, 0.10, "<ele>1100</ele>");
+        const QByteArray whole = gpx11("<trk><trkseg>" + two + "</trkseg></trk>");
+        const QString prefix = QStringLiteral("Le fichier trace.gpx ");
+        QTest::newRow("empty") << QByteArray() << prefix + "est vide : impossible de tracer le profil.";
+        QTest::newRow("blanks") << QByteArray(" \n\t ")
+                                << prefix + "est vide : impossible de tracer le profil.";
+        QTest::newRow("plain text")
+            << QByteArray("lat;lon;ele\n42.8;0.1;1000\n")
+            << prefix + "n'est pas un fichier GPX : son contenu n'est pas du XML (ligne 1).";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
+                                << prefix +
+                                       "n'est pas un fichier GPX : son contenu n'est pas du XML (ligne 1).";
+        QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\"?><kml><Placemark/></kml>")
+                                   << prefix + "n'est pas un fichier GPX : impossible de tracer le profil.";
+        QTest::newRow("declaration only")
+            << QByteArray("<?xml version=\"1.0\"?>\n")
+            << prefix + "n'est pas un fichier GPX : impossible de tracer le profil.";
+        QTest::newRow("truncated")
+            << whole.left(whole.size() - 30)
+            << prefix + "est incomplet, il s'arrête à la ligne 4 : impossible de tracer le profil.";
+        QTest::newRow("damaged")
+            << gpx11("<trk><trkseg>" + two + "</trk></trkseg>")
+            << prefix + "est endommagé (erreur à la ligne 5) : impossible de tracer le profil.";
+        QTest::newRow("junk after the end")
+            << whole + "<gpx/>"
+            << prefix + "est endommagé (erreur à la ligne 6) : impossible de tracer le profil.";
+        QTest::newRow("entity declarations")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                          "\"&a;&a;&a;&a;\">]>\n"
+                          "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><name>&b;</name></gpx>")
+            << prefix + "déclare des entités XML, ce que ne fait pas un fichier GPX : il n'est pas lu.";
+        QTest::newRow("no elevations")
+            << gpx11("<trk><trkseg>" + point("trkpt", 42.80, 0.10, "") + point("trkpt", 42.81, 0.10, "") +
+                     "</trkseg></trk>")
+            << prefix + "ne contient pas d'altitudes : impossible de tracer le profil.";
+        QTest::newRow("one point")
+            << gpx11("<trk><trkseg>" + point("trkpt", 42.80, 0.10, "<ele>3</ele>") + "</trkseg></trk>")
+            << prefix + "contient moins de deux points utilisables : impossible de tracer le profil.";
+        QTest::newRow("no point")
+            << gpx11("<metadata><name>Vide</name></metadata>")
+            << prefix + "contient moins de deux points utilisables : impossible de tracer le profil.";
+        QTest::newRow("places out of range or missing")
+            << gpx11(
+                   "<trk><trkseg><trkpt lat=\"91\" lon=\"0\"><ele>1</ele></trkpt><trkpt lat=\"x\" lon=\"0\"/>"
+                   "<trkpt lon=\"1\"/><trkpt lat=\"nan\" lon=\"inf\"/>" +
+                   point("trkpt", 42.80, 0.10, "<ele>3</ele>") + "</trkseg></trk>")
+            << prefix + "contient moins de deux points utilisables : impossible de tracer le profil.";
+        QTest::newRow("GPX of another namespace's points")
+            << QByteArray(
+                   "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:x=\"urn:x\"><x:trk><x:trkseg>") +
+                   two + "</x:trkseg></x:trk></gpx>"
+            << prefix + "contient moins de deux points utilisables : impossible de tracer le profil.";
+    }
+
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const ImportResult result = importGpx(bytes, QStringLiteral("trace.gpx"));
+        QVERIFY(!result.route);
+        QCOMPARE(result.error, message);
+    }
+
+    // A file over 50 MB is refused unread; a missing one is said so.
+    void fileSize()
+    {
+        MemoryStore store;
+        store.bytes = RecordedHike::file();
+        store.claimedSize = MaxFileBytes + 1;
+        ImportResult result = readGpxFile(store, QStringLiteral("/tmp/randos/enorme.gpx"));
+        QVERIFY(!result.route);
+        QCOMPARE(result.error,
+                 QStringLiteral("Le fichier enorme.gpx est trop gros (plus de 50 Mo) pour une trace GPX : "
+                                "il n'est pas lu."));
+        QCOMPARE(store.reads, 0);
+
+        store.claimedSize = MaxFileBytes;
+        result = readGpxFile(store, QStringLiteral("/tmp/randos/pic.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        QCOMPARE(store.reads, 1);
+
+        store.claimedSize = -1;
+        result = readGpxFile(store, QStringLiteral("absent.gpx"));
+        QCOMPARE(result.error,
+                 QStringLiteral(
+                     "Le fichier absent.gpx est introuvable ou illisible : impossible de tracer le profil."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGpxImport)
+#include "tst_gpximport.moc"

@@ -1,0 +1,170 @@
+// A GPX file opened in the main window: the grid takes its route and draws
+// it; a file that cannot be used leaves the route on screen as it was.
+#include "tests/gpx/GpxSamples.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include "gui/services/FrenchUi.h"
+#include "gui/widgets/GridControl.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace gui;
+using namespace gpxsamples;
+
+class TestGpxWindow : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+    QStringList lines(const char *list) const
+    {
+        QStringList out;
+        auto *widget = control<QListWidget>(list);
+        for (int i = 0; i < widget->count(); ++i)
+            out.append(widget->item(i)->text());
+        return out;
+    }
+
+    QStringList gridCells() const
+    {
+        auto *grid = control<GridControl>("Grille1");
+        QStringList cells;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells.append(grid->cellText(row, column));
+        }
+        return cells;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = QDir::current().absoluteFilePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void initTestCase() { gui::installFontSubstitutions(); }
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        prepareServices();
+        enterTemporaryFolder();
+        openWindow();
+        m_window->startUp();
+    }
+    void cleanup()
+    {
+        closeWindow();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void opensAndDraws()
+    {
+        const QString path = writeFile(QStringLiteral("pic.gpx"), RecordedHike::file());
+        QVERIFY(m_window->openGpx(path));
+        QVERIFY(m_messages.boxes.isEmpty());
+
+        auto *grid = control<GridControl>("Grille1");
+        QCOMPARE(grid->rowCount(), 51);
+        QCOMPARE(m_window->state().pointCount, 50);
+        QCOMPARE(grid->cellText(0, 1), QString("NOM"));
+        QCOMPARE(grid->cellText(1, 0), QString("1"));
+        QCOMPARE(grid->cellText(1, 1), QString("Tour du Pic"));
+        QCOMPARE(grid->cellText(1, 3), QString("0"));
+        QCOMPARE(grid->cellText(50, 0), QString("50"));
+        QCOMPARE(grid->cellText(50, 1), QString("Tour du Pic"));
+        // Legs in km to the metre: at most three decimals.
+        QVERIFY(QRegularExpression("^\\d+(\\.\\d{1,3})?$").match(grid->cellText(2, 3)).hasMatch());
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx"));
+
+        // Drawn: the itinerary ends at point 50, and the summary's distance is
+        // the track's length, 7955.6 m by gpxpy's length_2d (on a sphere, within
+        // half a percent of the ellipsoid's).
+        QVERIFY2(lines("Liste1").last().startsWith("50 : Arrivée"), qPrintable(lines("Liste1").last()));
+        const QString distance = lines("Liste2").value(0);
+        QVERIFY2(distance.startsWith("Distance : "), qPrintable(distance));
+        const double kilometres = distance.mid(11).section(' ', 0, 0).toDouble();
+        QVERIFY2(std::abs(kilometres - 7.9556) < 7.9556 * 0.005, qPrintable(distance));
+
+        // The save offers the route's name.
+        m_messages.queueInput(QStringLiteral("Tour du Pic"));
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.inputs.size(), 1);
+        QCOMPARE(m_messages.inputs[0].defaultAnswer, QString("Tour du Pic"));
+    }
+
+    void badFileKeepsTheRoute_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not XML")
+            << QByteArray("pas du tout du XML")
+            << "Le fichier mauvais.gpx n'est pas un fichier GPX : son contenu n'est pas du XML "
+               "(ligne 1).";
+        QTest::newRow("no elevations")
+            << gpx11("<rte><rtept lat=\"1\" lon=\"1\"/><rtept lat=\"1.1\" lon=\"1\"/></rte>")
+            << "Le fichier mauvais.gpx ne contient pas d'altitudes : impossible de tracer "
+               "le profil.";
+        // Eight lines of heading and waypoints, then fixes of 99 bytes a line.
+        QTest::newRow("truncated")
+            << RecordedHike::file().left(100000)
+            << "Le fichier mauvais.gpx est incomplet, il s'arrête à la ligne 1014 : impossible "
+               "de tracer le profil.";
+    }
+
+    void badFileKeepsTheRoute()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        m_window->state().pointCount = 6;
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        const QStringList cells = gridCells();
+        const QStringList itinerary = lines("Liste1");
+
+        QVERIFY(!m_window->openGpx(writeFile(QStringLiteral("mauvais.gpx"), bytes)));
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes[0].text, message);
+        QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
+        QCOMPARE(gridCells(), cells);
+        QCOMPARE(m_window->state().pointCount, 6);
+        QCOMPARE(lines("Liste1"), itinerary);
+
+        // And the save still offers no name of its own.
+        m_messages.queueInput(QString());
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.inputs.last().defaultAnswer, QString("?"));
+    }
+
+    // A dropped .gpx file is opened; other files are not taken.
+    void drop()
+    {
+        const QString gpx = writeFile(QStringLiteral("pic.gpx"), RecordedHike::file());
+        const QString text = writeFile(QStringLiteral("notes.txt"), "texte");
+
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(text)});
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(gpx)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &dropped);
+        QTRY_COMPARE(control<GridControl>("Grille1")->rowCount(), 51);
+        QCOMPARE(control<GridControl>("Grille1")->cellText(1, 1), QString("Tour du Pic"));
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGpxWindow)
+#include "tst_gpxwindow.moc"
