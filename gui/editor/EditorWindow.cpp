@@ -1,14 +1,24 @@
 #include "gui/editor/EditorWindow.h"
 
-#include "gui/about/AboutDialog.h"
+#include "core/Clock.h"
+#include "core/FileWriting.h"
 #include "core/MessageService.h"
 #include "core/ProgramFolder.h"
 #include "core/Twips.h"
-#include "gui/widgets/WindowPlacement.h"
-#include "gui/ui/ui_frmeditor.h"
+#include "editor/ReportPrinting.h"
+#include "gui/about/AboutDialog.h"
 #include "gui/editor/QtFileDialogs.h"
+#include "gui/ui/ui_frmeditor.h"
+#include "gui/widgets/WindowPlacement.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +33,7 @@ namespace {
 constexpr int pictureGap = core::toPixels(0.25 * 2893.18);
 
 const QString newDocName = QStringLiteral("Sans_titre");
+const QString editorTitle = QStringLiteral("Editeur de texte");
 
 } // namespace
 
@@ -49,6 +60,8 @@ void EditorWindow::connectMenus()
     for (int i = 0; i < fileItems.size(); ++i)
         connect(fileItems[i], &QAction::triggered, this, [this, i] { fileCommand(i); });
     connect(ui->mnuFileArray_0, &QAction::triggered, this, [this] { openRecent(0); });
+    connect(ui->mnuFilePrint, &QAction::triggered, this, &EditorWindow::printReport);
+    connect(ui->mnuFileExportPdf, &QAction::triggered, this, &EditorWindow::exportPdf);
 
     connect(ui->mnuEdit, &QMenu::aboutToShow, this, &EditorWindow::updateEditItems);
     const QList<QAction *> editItems = {ui->mnuEditItem_0, ui->mnuEditItem_1, ui->mnuEditItem_2};
@@ -85,6 +98,7 @@ void EditorWindow::startUp()
 
     // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
     const QImage picture = m_services.clipboard->image();
+    m_picture = picture;
     if (!picture.isNull()) {
         ui->Image1->setPixmap(QPixmap::fromImage(picture));
         ui->Image1->resize(picture.size());
@@ -97,9 +111,11 @@ void EditorWindow::startUp()
 
 FileDialogs::Request EditorWindow::fileRequest() const
 {
-    return {{QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Textes (*.txt)"),
-             QStringLiteral("Commandes (*.bat)")},
-            1};
+    FileDialogs::Request request;
+    request.filters = {QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Textes (*.txt)"),
+                       QStringLiteral("Commandes (*.bat)")};
+    request.selectedFilter = 1;
+    return request;
 }
 
 void EditorWindow::fileCommand(int index)
@@ -283,6 +299,94 @@ void EditorWindow::showAbout()
     about.setClosingCheck([this](int unloadMode) { return closing(unloadMode) != CloseOutcome::Kept; });
     about.setCredits(gui::aboutCredits(m_services.values->lineFeed));
     about.exec();
+}
+
+PrintedReport EditorWindow::printedReport() const
+{
+    PrintedReport report;
+    report.title = QStringLiteral("Tracelia");
+    report.date = QLocale(QLocale::French, QLocale::France)
+                      .toString(m_services.clock->now().date(), QLocale::LongFormat);
+    // Only a drawing of the picture that is shown: another one would not match it.
+    if (m_drawing && !m_picture.isNull() && m_drawing->size == QSizeF(m_picture.size()))
+        report.drawing = m_drawing;
+    report.picture = m_picture;
+    // The text as it stands in the box, changed or not.
+    report.text = ui->txtEdit->toPlainText();
+    const QFont font = ui->txtEdit->font();
+    report.points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
+    report.colour = ui->txtEdit->palette().color(QPalette::Text);
+    return report;
+}
+
+void EditorWindow::printReport()
+{
+    using core::MessageService;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        m_services.messages->message(
+            {QStringLiteral(
+                 "Aucune imprimante n'est installée sur cet ordinateur.\n\n"
+                 "Pour emporter l'itinéraire sur papier ou sur un téléphone, choisissez "
+                 "« Exporter en PDF... » dans le menu Fichier, puis imprimez ou copiez ce fichier."),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setReportPage(printer);
+    printer.setDocName(QFileInfo(m_services.values->editorFile).completeBaseName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (editor::printReport(printer, printedReport()) == 0) {
+        m_services.messages->message(
+            {QStringLiteral("L'impression n'a pas pu commencer. Vérifiez l'imprimante "
+                            "choisie, puis réessayez."),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+    }
+}
+
+void EditorWindow::exportPdf()
+{
+    using core::MessageService;
+    FileDialogs::Request request;
+    request.filters = {QStringLiteral("Documents PDF (*.pdf)")};
+    const QString report = QFileInfo(m_services.values->editorFile).completeBaseName();
+    request.proposedName = QDir(core::programFolder())
+                               .filePath((report.isEmpty() ? QStringLiteral("itineraire") : report) + ".pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> name = m_dialogs->saveFileName(request);
+    if (!name || !m_files.mayOverwrite(*name))
+        return;
+
+    // Made in memory and written in one go: a failed write leaves no half file.
+    QByteArray bytes;
+    bool printed = false;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Tracelia - ") + QFileInfo(*name).completeBaseName());
+        writer.setCreator(QStringLiteral("Tracelia"));
+        setReportPage(writer);
+        printed = editor::printReport(writer, printedReport()) > 0;
+    }
+    if (!printed || !core::replaceFile(*name, bytes)) {
+        m_services.messages->message(
+            {QStringLiteral(
+                 "Le fichier PDF « %1 » n'a pas pu être écrit. Vérifiez le dossier choisi et la place "
+                 "libre sur le disque, puis réessayez.")
+                 .arg(QDir::toNativeSeparators(*name)),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+    }
 }
 
 void EditorWindow::resizeEvent(QResizeEvent *event)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/DrawingRecord.h"
+#include "core/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
-#include "core/Services.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,10 @@ class QColor;
 
 namespace Ui {
 class frmEditor;
+}
+
+namespace editor {
+struct PrintedReport;
 }
 
 namespace gui {
@@ -28,9 +33,11 @@ class EditorWindow : public QMainWindow, private editor::DocumentView
 public:
     // Without file dialogs of its own the window uses Qt's.
     explicit EditorWindow(const core::Services &services, editor::FileDialogs *dialogs = nullptr,
-                       QWidget *parent = nullptr);
+                          QWidget *parent = nullptr);
     ~EditorWindow() override;
 
+    // The drawing behind the clipboard picture, printed in its place; given before startUp.
+    void setPictureDrawing(const core::DrawingRecord &drawing) { m_drawing = drawing; }
     // Window load: program folder, centring, clipboard picture, editorFile.
     void startUp();
 
@@ -47,6 +54,9 @@ public:
     void fontSize(int index);
     void openRecent(int index);
     void showAbout();
+    // "&Imprimer..." and "E&xporter en PDF...".
+    void printReport();
+    void exportPdf();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -74,12 +84,16 @@ private:
     void fitTextArea();
     void setTextColour(const QColor &colour);
     editor::FileDialogs::Request fileRequest() const;
+    editor::PrintedReport printedReport() const;
 
     core::Services m_services;
     std::unique_ptr<Ui::frmEditor> ui;
     std::unique_ptr<editor::FileDialogs> m_ownDialogs;
     editor::FileDialogs *m_dialogs;
     editor::EditorFiles m_files;
+    // What is printed above the text: the picture shown, and its drawing when known.
+    QImage m_picture;
+    std::optional<core::DrawingRecord> m_drawing;
     QList<QAction *> m_recentItems; // mnuFileArray, element 0 the separator
 };
 

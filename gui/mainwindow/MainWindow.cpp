@@ -1,10 +1,10 @@
 #include "gui/mainwindow/MainWindow.h"
 
+#include "core/TextValues.h"
+#include "core/Twips.h"
 #include "gui/widgets/Caption.h"
 #include "route/DrawCommand.h"
 #include "route/ProfileDrawing.h"
-#include "core/TextValues.h"
-#include "core/Twips.h"
 
 #include "gui/ui/ui_profil2.h"
 
@@ -27,8 +27,8 @@ struct SamplePoint
 
 // The route shown at the first start, before anything is stored.
 constexpr SamplePoint samplePoints[] = {
-    {"M Parc ", 1470, 0}, {"Suyen", 1600, 1.5}, {"Peyre", 2295, 6.5},
-    {"Camplano", 2140, 1}, {"Pas", 2000, 5},    {"Sallent", 1305, 6},
+    {"M Parc ", 1470, 0},  {"Suyen", 1600, 1.5}, {"Peyre", 2295, 6.5},
+    {"Camplano", 2140, 1}, {"Pas", 2000, 5},     {"Sallent", 1305, 6},
 };
 
 } // namespace
@@ -47,6 +47,8 @@ MainWindow::MainWindow(const core::Services &services, QWidget *parent)
     // The start-up caption fits its text, as every caption set later does: its
     // own background colour would otherwise show as a band past the words.
     gui::setCaption(ui->Etiquette20, ui->Etiquette20->text());
+    // The white twin is the picture the report copies: the editor prints it again from its calls.
+    ui->Image2->setRecording(true);
 
     connect(ui->Commande2, &QPushButton::clicked, this, &MainWindow::drawProfile);
     connectLibrary();

@@ -44,6 +44,8 @@ void MainWindow::writeReport()
     // Loaded once: a later report only brings the editor to the front, with the text it has.
     if (!m_editor) {
         auto window = std::make_unique<gui::EditorWindow>(m_services);
+        // The drawing behind the copied picture, for printing it at the printer's resolution.
+        window->setPictureDrawing(ui->Image2->recording());
         window->startUp();
         m_editor = std::move(window);
     }
