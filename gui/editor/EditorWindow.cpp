@@ -324,10 +324,9 @@ void EditorWindow::printReport()
     using core::MessageService;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         m_services.messages->message(
-            {QStringLiteral(
-                 "Aucune imprimante n'est installée sur cet ordinateur.\n\n"
-                 "Pour emporter l'itinéraire sur papier ou sur un téléphone, choisissez "
-                 "« Exporter en PDF... » dans le menu Fichier, puis imprimez ou copiez ce fichier."),
+            {QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\n\n"
+                            "Pour garder l'itinéraire sur un téléphone, ou l'imprimer depuis un autre "
+                            "ordinateur, choisissez « Exporter en PDF... » dans le menu Fichier."),
              MessageService::Buttons::Ok,
              editorTitle,
              MessageService::Icon::Exclamation,
