@@ -56,19 +56,24 @@ bool EditorFiles::loadDocument(const QString &name)
     return true;
 }
 
+bool EditorFiles::mayOverwrite(const QString &name)
+{
+    using core::MessageService;
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return true;
+    const MessageService::Answer answer = m_messages.message({QStringLiteral("Ecraser le fichier existant ?"),
+                                                              MessageService::Buttons::YesNo,
+                                                              {},
+                                                              MessageService::Icon::None,
+                                                              MessageService::Answer::No});
+    return answer == MessageService::Answer::Yes;
+}
+
 EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
 {
     using core::MessageService;
-    if (!name.isEmpty() && QFileInfo::exists(name)) {
-        const MessageService::Answer answer =
-            m_messages.message({QStringLiteral("Ecraser le fichier existant ?"),
-                                MessageService::Buttons::YesNo,
-                                {},
-                                MessageService::Icon::None,
-                                MessageService::Answer::No});
-        if (answer != MessageService::Answer::Yes)
-            return SaveResult::Declined;
-    }
+    if (!mayOverwrite(name))
+        return SaveResult::Declined;
 
     TextForm written = form;
     // A file in a folder where nothing can be created beside it is still written, in place.

@@ -63,6 +63,8 @@ public:
     // False when the file could not be read; the text box then keeps its text.
     bool loadDocument(const QString &name);
     SaveResult saveDocument(const QString &name);
+    // The overwrite question, asked when the file exists; true when it may be written.
+    bool mayOverwrite(const QString &name);
     void addRecentEntry();
 
     QString docName;

@@ -18,6 +18,10 @@ public:
     {
         QStringList filters;
         int selectedFilter = 0;
+        // A save dialog opens on this file's folder with its name filled in.
+        QString proposedName;
+        // Added to a typed name without one, as "pdf".
+        QString defaultSuffix;
     };
 
     virtual ~FileDialogs() = default;

@@ -1,14 +1,24 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "core/Clock.h"
+#include "core/FileWriting.h"
 #include "core/MessageService.h"
 #include "core/ProgramFolder.h"
 #include "core/Twips.h"
+#include "editor/ReportPrinting.h"
 #include "gui/about/AboutDialog.h"
 #include "gui/editor/QtFileDialogs.h"
 #include "gui/ui/ui_frmeditor.h"
 #include "gui/widgets/WindowPlacement.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +33,7 @@ namespace {
 constexpr int pictureGap = core::toPixels(0.25 * 2893.18);
 
 const QString newDocName = QStringLiteral("Sans_titre");
+const QString editorTitle = QStringLiteral("Editeur de texte");
 
 } // namespace
 
@@ -103,6 +114,14 @@ QAction *EditorWindow::aboutItem() const
 {
     return ui->mnuAbout;
 }
+QAction *EditorWindow::printItem() const
+{
+    return ui->mnuFilePrint;
+}
+QAction *EditorWindow::exportPdfItem() const
+{
+    return ui->mnuFileExportPdf;
+}
 
 QList<QAction *> EditorWindow::fileItems() const
 {
@@ -134,6 +153,8 @@ void EditorWindow::connectMenus()
     };
     connectArray(fileItems(), &EditorWindow::fileCommand);
     connectArray({recentSeparator()}, &EditorWindow::openRecent);
+    connect(printItem(), &QAction::triggered, this, &EditorWindow::printReport);
+    connect(exportPdfItem(), &QAction::triggered, this, &EditorWindow::exportPdf);
 
     connect(editMenu(), &QMenu::aboutToShow, this, &EditorWindow::updateEditItems);
     connectArray({cutItem(), copyItem(), pasteItem()}, &EditorWindow::editCommand);
@@ -158,6 +179,7 @@ void EditorWindow::startUp()
 
     // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
     const QImage picture = m_services.clipboard->image();
+    m_picture = picture;
     if (!picture.isNull()) {
         pictureLabel()->setPixmap(QPixmap::fromImage(picture));
         pictureLabel()->resize(picture.size());
@@ -170,9 +192,11 @@ void EditorWindow::startUp()
 
 FileDialogs::Request EditorWindow::fileRequest() const
 {
-    return {{QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Textes (*.txt)"),
-             QStringLiteral("Commandes (*.bat)")},
-            1};
+    FileDialogs::Request request;
+    request.filters = {QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Textes (*.txt)"),
+                       QStringLiteral("Commandes (*.bat)")};
+    request.selectedFilter = 1;
+    return request;
 }
 
 void EditorWindow::fileCommand(int index)
@@ -356,6 +380,93 @@ void EditorWindow::showAbout()
     about.setClosingCheck([this](int unloadMode) { return closing(unloadMode) != CloseOutcome::Kept; });
     about.setCredits(gui::aboutCredits(m_services.values->lineFeed));
     about.exec();
+}
+
+PrintedReport EditorWindow::printedReport() const
+{
+    PrintedReport report;
+    report.title = QStringLiteral("Tracelia");
+    report.date = QLocale(QLocale::French, QLocale::France)
+                      .toString(m_services.clock->now().date(), QLocale::LongFormat);
+    // Only a drawing of the picture that is shown: another one would not match it.
+    if (m_drawing && !m_picture.isNull() && m_drawing->size == QSizeF(m_picture.size()))
+        report.drawing = m_drawing;
+    report.picture = m_picture;
+    // The text as it stands in the box, changed or not.
+    report.text = textBox()->toPlainText();
+    const QFont font = textBox()->font();
+    report.points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
+    report.colour = textBox()->palette().color(QPalette::Text);
+    return report;
+}
+
+void EditorWindow::printReport()
+{
+    using core::MessageService;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        m_services.messages->message(
+            {QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\n\n"
+                            "Pour garder l'itinéraire sur un téléphone, ou l'imprimer depuis un autre "
+                            "ordinateur, choisissez « Exporter en PDF... » dans le menu Fichier."),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setReportPage(printer);
+    printer.setDocName(QFileInfo(m_services.values->editorFile).completeBaseName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (editor::printReport(printer, printedReport()) == 0) {
+        m_services.messages->message(
+            {QStringLiteral("L'impression n'a pas pu commencer. Vérifiez l'imprimante "
+                            "choisie, puis réessayez."),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+    }
+}
+
+void EditorWindow::exportPdf()
+{
+    using core::MessageService;
+    FileDialogs::Request request;
+    request.filters = {QStringLiteral("Documents PDF (*.pdf)")};
+    const QString report = QFileInfo(m_services.values->editorFile).completeBaseName();
+    request.proposedName = QDir(core::programFolder())
+                               .filePath((report.isEmpty() ? QStringLiteral("itineraire") : report) + ".pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> name = m_dialogs->saveFileName(request);
+    if (!name || !m_files.mayOverwrite(*name))
+        return;
+
+    // Made in memory and written in one go: a failed write leaves no half file.
+    QByteArray bytes;
+    bool printed = false;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Tracelia - ") + QFileInfo(*name).completeBaseName());
+        writer.setCreator(QStringLiteral("Tracelia"));
+        setReportPage(writer);
+        printed = editor::printReport(writer, printedReport()) > 0;
+    }
+    if (!printed || !core::replaceFile(*name, bytes)) {
+        m_services.messages->message(
+            {QStringLiteral(
+                 "Le fichier PDF « %1 » n'a pas pu être écrit. Vérifiez le dossier choisi et la place "
+                 "libre sur le disque, puis réessayez.")
+                 .arg(QDir::toNativeSeparators(*name)),
+             MessageService::Buttons::Ok,
+             editorTitle,
+             MessageService::Icon::Exclamation,
+             {}});
+    }
 }
 
 void EditorWindow::resizeEvent(QResizeEvent *event)

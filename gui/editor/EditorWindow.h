@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawingRecord.h"
 #include "core/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
@@ -19,6 +20,10 @@ namespace Ui {
 class frmEditor;
 }
 
+namespace editor {
+struct PrintedReport;
+}
+
 namespace gui {
 
 // The plain-text editor: the route picture from the clipboard above a text
@@ -34,6 +39,8 @@ public:
                           QWidget *parent = nullptr);
     ~EditorWindow() override;
 
+    // The drawing behind the clipboard picture, printed in its place; given before startUp.
+    void setPictureDrawing(const core::DrawingRecord &drawing) { m_drawing = drawing; }
     // Window load: program folder, centring, clipboard picture, editorFile.
     void startUp();
 
@@ -50,6 +57,9 @@ public:
     void fontSize(int index);
     void openRecent(int index);
     void showAbout();
+    // "&Imprimer..." and "E&xporter en PDF...".
+    void printReport();
+    void exportPdf();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -76,6 +86,8 @@ private:
     QList<QAction *> darkBlueItems() const;   // "Bleu &marine", "Bleu &nuit"
     QAction *smallFontItem() const;           // "8"
     QAction *largeFontItem() const;           // "12"
+    QAction *printItem() const;               // "&Imprimer..."
+    QAction *exportPdfItem() const;           // "E&xporter en PDF..."
     QAction *aboutItem() const;
 
     // editor::DocumentView
@@ -99,12 +111,16 @@ private:
     void fitTextArea();
     void setTextColour(const QColor &colour);
     editor::FileDialogs::Request fileRequest() const;
+    editor::PrintedReport printedReport() const;
 
     core::Services m_services;
     std::unique_ptr<Ui::frmEditor> ui;
     std::unique_ptr<editor::FileDialogs> m_ownDialogs;
     editor::FileDialogs *m_dialogs;
     editor::EditorFiles m_files;
+    // What is printed above the text: the picture shown, and its drawing when known.
+    QImage m_picture;
+    std::optional<core::DrawingRecord> m_drawing;
     QList<QAction *> m_recentItems; // mnuFileArray, element 0 the separator
 };
 

@@ -1,6 +1,7 @@
 #include "gui/editor/QtFileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 
 namespace gui {
@@ -41,6 +42,14 @@ std::optional<QString> QtFileDialogs::ask(const Request &request, bool save)
         dialog.selectNameFilter(request.filters[request.selectedFilter]);
         applyFilter(request.filters[request.selectedFilter]);
     }
+
+    if (!request.proposedName.isEmpty()) {
+        const QFileInfo proposed(request.proposedName);
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

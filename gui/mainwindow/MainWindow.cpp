@@ -52,6 +52,8 @@ MainWindow::MainWindow(const core::Services &services, QWidget *parent)
     // The start-up caption fits its text, as every caption set later does: its
     // own background colour would otherwise show as a band past the words.
     gui::setCaption(routeFileLabel(), routeFileLabel()->text());
+    // The white twin is the picture the report copies: the editor prints it again from its calls.
+    clipboardPicture()->setRecording(true);
 
     connect(drawButton(), &QPushButton::clicked, this, &MainWindow::drawProfile);
     connectLibrary();

@@ -2,18 +2,20 @@
 // grid, from the command line or dropped on the window.
 #include "gui/mainwindow/MainWindow.h"
 
+#include "gui/widgets/GridControl.h"
+
 #include "core/TextValues.h"
 #include "gpx/GpxImport.h"
 #include "gui/services/DiskFileStore.h"
 #include "gui/widgets/Caption.h"
 
-#include "gui/ui/ui_profil2.h"
-
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 

@@ -2,9 +2,11 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "gui/editor/EditorWindow.h"
+#include "gui/widgets/PictureBox.h"
 #include "route/TextReport.h"
 
-#include "gui/ui/ui_profil2.h"
+#include <QListWidget>
+#include <QPushButton>
 
 namespace gui {
 
@@ -44,6 +46,8 @@ void MainWindow::writeReport()
     // Loaded once: a later report only brings the editor to the front, with the text it has.
     if (!m_editor) {
         auto window = std::make_unique<gui::EditorWindow>(m_services);
+        // The drawing behind the copied picture, for printing it at the printer's resolution.
+        window->setPictureDrawing(clipboardPicture()->recording());
         window->startUp();
         m_editor = std::move(window);
     }

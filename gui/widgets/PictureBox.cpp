@@ -154,6 +154,20 @@ QImage PictureBox::picture() const
     return result;
 }
 
+void PictureBox::setRecording(bool on)
+{
+    m_recording = on;
+    m_record.clear();
+}
+
+core::DrawingRecord PictureBox::recording() const
+{
+    core::DrawingRecord record = m_record;
+    record.size = contentsRect().size();
+    record.background = backgroundColour();
+    return record;
+}
+
 QSizeF PictureBox::innerPixelSize() const
 {
     // A hidden widget gets its resize event only when shown: compare sizes.
@@ -231,6 +245,23 @@ void PictureBox::queue(Operation &&operation)
 {
     if (m_queue.isEmpty() && !m_pendingErase)
         update();
+    if (m_recording) {
+        using Recorded = core::DrawingRecord::Operation;
+        Recorded recorded;
+        recorded.kind = operation.kind == Operation::Kind::Line     ? Recorded::Kind::Line
+                        : operation.kind == Operation::Kind::Circle ? Recorded::Kind::Circle
+                                                                    : Recorded::Kind::Text;
+        recorded.filled = operation.filled;
+        recorded.style = operation.style;
+        recorded.width = operation.width;
+        recorded.colour = operation.colour;
+        recorded.a = operation.a;
+        recorded.b = operation.b;
+        recorded.radius = operation.radius;
+        recorded.text = operation.text;
+        recorded.font = operation.font.font;
+        m_record.append(std::move(recorded));
+    }
     m_queue.append(std::move(operation));
     m_blank = false;
     if (m_queue.size() >= maxQueued)
@@ -281,6 +312,7 @@ void PictureBox::paintErase()
 {
     // What was queued would be covered anyway.
     m_queue.clear();
+    m_record.clear();
     m_pendingErase = backgroundColour();
     m_blank = true;
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawingRecord.h"
 #include "core/DrawingSurface.h"
 
 #include <QFrame>
@@ -29,6 +30,12 @@ public:
 
     // The whole inner area at its logical size, for the clipboard.
     QImage picture() const;
+
+    // A recording picture also keeps its calls since the last erase, so that
+    // the drawing can be played again on paper. Off by default: the drawing
+    // then costs nothing more on the pictures that are never printed.
+    void setRecording(bool on);
+    core::DrawingRecord recording() const;
 
 signals:
     void mouseMovedUser(QPointF position, Qt::MouseButtons buttons);
@@ -104,4 +111,6 @@ private:
     mutable QSize m_innerOf;
     // Nothing drawn since the picture was created or erased.
     bool m_blank = true;
+    bool m_recording = false;
+    core::DrawingRecord m_record;
 };

@@ -2,6 +2,7 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "tests/support/EditorTestFiles.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
 #include "tests/support/ScriptedFileDialogs.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 #include <qtestspontaneevent.h>
@@ -71,6 +73,8 @@ private slots:
         row("mnuFileItem_1", u"&Ouvrir..."_s);
         row("mnuFileItem_2", u"&Enregistrer sous..."_s);
         row("mnuFileItem_3", u"&Fermer"_s, {}, false);
+        row("mnuFilePrint", u"&Imprimer..."_s, u"Ctrl+P"_s);
+        row("mnuFileExportPdf", u"E&xporter en PDF..."_s);
         row("mnuFileItem_5", u"&Quitter"_s);
         row("mnuFileItem_4", QString());
         row("mnuFileArray_0", QString(), {}, false, false); // hidden, so not enabled either
@@ -122,8 +126,9 @@ private slots:
         QCOMPARE(bar, QStringList({u"&Fichier"_s, u"&Edition"_s, u"&Paramètres"_s, u"&A propos..."_s}));
         QVERIFY(!barItems.last()->menu()); // a command on the bar itself
 
-        QCOMPARE(titles("mnuFile"), QStringList({u"&Nouveau"_s, u"&Ouvrir..."_s, u"&Enregistrer sous..."_s,
-                                                 u"&Fermer"_s, u"-"_s, u"&Quitter"_s, u"-"_s}));
+        QCOMPARE(titles("mnuFile"),
+                 QStringList({u"&Nouveau"_s, u"&Ouvrir..."_s, u"&Enregistrer sous..."_s, u"&Fermer"_s,
+                              u"&Imprimer..."_s, u"E&xporter en PDF..."_s, u"-"_s, u"&Quitter"_s, u"-"_s}));
         QCOMPARE(titles("mnuSettings"), QStringList({u"&Couleurs"_s, u"&Tailles de police"_s}));
         QCOMPARE(titles("mnuSettingsItem_0"), QStringList({u"&Fond"_s, u"&Premier plan"_s}));
         QCOMPARE(titles("mnuColorsItem_1"), QStringList({u"&Rouge"_s, u"&Vert"_s, u"&Bleu"_s}));
@@ -239,7 +244,7 @@ private slots:
             auto *entry = m_editor->findChild<QAction *>(u"mnuFileArray_%1"_s.arg(i));
             QVERIFY(entry);
             QCOMPARE(entry->text(), QString(names[i - 1]).replace(u"&"_s, u"&&"_s));
-            QCOMPARE(m_editor->findChild<QMenu *>(u"mnuFile"_s)->actions().value(6 + i), entry);
+            QCOMPARE(m_editor->findChild<QMenu *>(u"mnuFile"_s)->actions().value(8 + i), entry);
         }
         QVERIFY(!m_editor->findChild<QAction *>(u"mnuFileArray_4"_s));
         QCOMPARE(m_editor->files().recentCount, 3);
@@ -290,6 +295,96 @@ private slots:
         QVERIFY(m_f->messages.boxes.isEmpty());
         QCOMPARE(m_editor->files().docName, u"before"_s);
         QCOMPARE(m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)->toPlainText(), u"kept"_s);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void exportPdf()
+    {
+        const QString report = m_dir->filePath(u"it305.txt"_s);
+        write(report, "Col du Pourtalet   1794 m\r\n");
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        m_f->clipboard.setImage(picture);
+        m_f->values.editorFile = report;
+        m_editor->startUp();
+        m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)->appendPlainText(u"Typed after the report"_s);
+
+        const QString pdf = m_dir->filePath(u"route.pdf"_s);
+        m_f->dialogs.queueAnswer(pdf);
+        m_editor->findChild<QAction *>(u"mnuFileExportPdf"_s)->trigger();
+        QCOMPARE(m_f->dialogs.asked.size(), 1);
+        const FileDialogs::Request &request = m_f->dialogs.asked[0].request;
+        QVERIFY(m_f->dialogs.asked[0].save);
+        QCOMPARE(request.filters, QStringList{u"Documents PDF (*.pdf)"_s});
+        QCOMPARE(request.proposedName, QDir(core::programFolder()).filePath(u"it305.pdf"_s));
+        QCOMPARE(request.defaultSuffix, u"pdf"_s);
+        QVERIFY(m_f->messages.boxes.isEmpty());
+        const QByteArray first = contents(pdf);
+        QVERIFY(first.startsWith("%PDF-"));
+        QVERIFY(first.trimmed().endsWith("%%EOF"));
+        // The text box and its file are left as they were.
+        QCOMPARE(contents(report), QByteArray("Col du Pourtalet   1794 m\r\n"));
+
+        // An existing file: the overwrite question of "&Enregistrer sous...", No keeps it.
+        write(pdf, "kept");
+        m_f->dialogs.queueAnswer(pdf);
+        m_f->messages.queueAnswer(MessageService::Answer::No);
+        m_editor->findChild<QAction *>(u"mnuFileExportPdf"_s)->trigger();
+        QCOMPARE(m_f->messages.boxes.size(), 1);
+        QCOMPARE(m_f->messages.boxes[0].text, u"Ecraser le fichier existant ?"_s);
+        QCOMPARE(m_f->messages.boxes[0].buttons, MessageService::Buttons::YesNo);
+        QCOMPARE(contents(pdf), QByteArray("kept"));
+
+        m_f->dialogs.queueAnswer(pdf);
+        m_f->messages.queueAnswer(MessageService::Answer::Yes);
+        m_editor->findChild<QAction *>(u"mnuFileExportPdf"_s)->trigger();
+        QCOMPARE(m_f->messages.boxes.size(), 2);
+        QVERIFY(contents(pdf).startsWith("%PDF-"));
+    }
+
+    void failedExportNamesTheFileAndLeavesNone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << u"gone/route.pdf"_s;
+        QTest::newRow("a folder") << u"sub"_s;
+    }
+    void failedExportNamesTheFileAndLeavesNone()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_dir->path()).mkdir(u"sub"_s));
+        const QString pdf = m_dir->filePath(name);
+        m_f->dialogs.queueAnswer(pdf);
+        // A folder's name is there: Yes to the overwrite question, as "&Enregistrer sous..." asks it.
+        const bool exists = QFileInfo::exists(pdf);
+        if (exists)
+            m_f->messages.queueAnswer(MessageService::Answer::Yes);
+        m_editor->findChild<QAction *>(u"mnuFileExportPdf"_s)->trigger();
+        QCOMPARE(m_f->messages.boxes.size(), exists ? 2 : 1);
+        const MessageService::Box &box = m_f->messages.boxes.last();
+        QCOMPARE(box.text,
+                 u"Le fichier PDF « %1 » n'a pas pu être écrit. Vérifiez le dossier choisi et la place "
+                 "libre sur le disque, puis réessayez."_s.arg(QDir::toNativeSeparators(pdf)));
+        QCOMPARE(box.icon, MessageService::Icon::Exclamation);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void printingWithoutPrinterPointsToThePdf()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the print dialog would wait for an answer");
+        m_editor->findChild<QAction *>(u"mnuFilePrint"_s)->trigger();
+        QCOMPARE(m_f->messages.boxes.size(), 1);
+        QVERIFY(m_f->messages.boxes[0].text.startsWith(u"Aucune imprimante n'est installée"_s));
+        QVERIFY(m_f->messages.boxes[0].text.contains(u"« Exporter en PDF... »"_s));
+        QVERIFY(m_f->dialogs.asked.isEmpty());
+    }
+
+    void cancelledExportWritesNothing()
+    {
+        m_f->dialogs.queueAnswer(std::nullopt);
+        m_editor->findChild<QAction *>(u"mnuFileExportPdf"_s)->trigger();
+        QCOMPARE(m_f->dialogs.asked.size(), 1);
+        QVERIFY(m_f->messages.boxes.isEmpty());
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -591,8 +686,9 @@ private:
         core::ScriptedMessageService messages;
         core::MemoryClipboard clipboard;
         core::RecordingProgramControl program;
+        core::FixedClock clock{QDateTime(QDate(2001, 5, 5), QTime(14, 30))};
         ScriptedFileDialogs dialogs;
-        core::Services services{&values, &messages, nullptr, &clipboard, nullptr, &program};
+        core::Services services{&values, &messages, &clock, &clipboard, nullptr, &program};
     };
     std::unique_ptr<Fixture> m_f;
     std::unique_ptr<EditorWindow> m_editor;

@@ -47,6 +47,7 @@ private slots:
     void reportsMouseInUnits();
     void farCoordinatesAreCut();
     void longDrawingWithoutEraseIsKept();
+    void recordsItsCallsSinceTheLastErase();
 };
 
 void TestPictureBox::startsInItsPaletteColours()
@@ -200,6 +201,40 @@ void TestPictureBox::longDrawingWithoutEraseIsKept()
     const QImage picture = box->picture();
     QCOMPARE(picture.pixelColor(0, int(0.5 * 198 / 75)), QColor(29925 % 251, 0, 0));
     QCOMPARE(picture.pixelColor(0, int(74.5 * 198 / 75)), QColor(29999 % 251, 0, 0));
+}
+
+void TestPictureBox::recordsItsCallsSinceTheLastErase()
+{
+    auto box = image1();
+    box->line({0, 37}, {150, 37});
+    QVERIFY(box->recording().isEmpty()); // not asked to record
+
+    box->setRecording(true);
+    box->line({0, 10}, {75, 10});
+    box->erase();
+    box->setFillStyle(PictureBox::FillStyle::Solid);
+    box->circle({75, 37.5}, 15, Qt::yellow);
+    box->setTextCursor({30, 60});
+    box->printText(QStringLiteral("Peyre"));
+
+    // In the inner area's pixels: 620 / 150 across, 198 / 75 down; the first line was erased.
+    const core::DrawingRecord record = box->recording();
+    QCOMPARE(record.size, QSizeF(620, 198));
+    QCOMPARE(record.background, marine);
+    QCOMPARE(record.operations().size(), 2);
+    using Kind = core::DrawingRecord::Operation::Kind;
+    const core::DrawingRecord::Operation &circle = record.operations()[0];
+    QCOMPARE(circle.kind, Kind::Circle);
+    QCOMPARE(circle.a, QPointF(310, 99));
+    QCOMPARE(circle.radius, 62.0);
+    QVERIFY(circle.filled);
+    QCOMPARE(circle.colour, QColor(Qt::yellow));
+    const core::DrawingRecord::Operation &text = record.operations()[1];
+    QCOMPARE(text.kind, Kind::Text);
+    QCOMPARE(text.text, QStringLiteral("Peyre"));
+    QCOMPARE(text.a, QPointF(124, 158.4));
+    QCOMPARE(text.colour, pink);
+    QCOMPARE(text.font.pointSizeF(), box->textSize());
 }
 
 QTEST_MAIN(TestPictureBox)
