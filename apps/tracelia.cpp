@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     const QString gpxFile = arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString();
 
     gui::TraceliaApplication tracelia;
-    tracelia.startUp(gpxFile);
+    if (!tracelia.startUp(gpxFile))
+        return 1;
     return app.exec();
 }

@@ -12,15 +12,28 @@ using namespace route;
 TraceliaApplication::TraceliaApplication()
 {
     // Every bare file name of the run resolves in the program's own folder.
-    core::enterProgramFolder();
+    m_folderReady = core::enterProgramFolder();
     const core::Services services{&m_values, &m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
     m_window = std::make_unique<MainWindow>(services);
 }
 
 TraceliaApplication::~TraceliaApplication() = default;
 
-void TraceliaApplication::startUp(const QString &gpxFile)
+bool TraceliaApplication::startUp(const QString &gpxFile)
 {
+    // Without its own folder the library would be read and written wherever the
+    // program was started from: it stops instead, having written nothing.
+    if (!m_folderReady) {
+        m_messages.message(core::MessageService::Box{
+            QStringLiteral("Le dossier des données de Tracelia (%1) n'a pas pu être créé : le programme "
+                           "s'arrête sans rien écrire.")
+                .arg(core::programFolder()),
+            core::MessageService::Buttons::Ok,
+            {},
+            core::MessageService::Icon::Exclamation,
+            {}});
+        return false;
+    }
     // A library change that a stopped run left half made is taken back before anything lists it.
     // Under the lock: another tracelia's change in progress is not a stopped one.
     gui::DiskFileStore files;
@@ -37,6 +50,7 @@ void TraceliaApplication::startUp(const QString &gpxFile)
     m_window->startUp();
     if (!gpxFile.isEmpty())
         m_window->openGpx(gpxFile);
+    return true;
 }
 
 } // namespace gui

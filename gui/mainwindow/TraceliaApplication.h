@@ -22,10 +22,12 @@ public:
     ~TraceliaApplication();
 
     // Shows the main window and runs its start-up, then opens the GPX file
-    // given, if any; the caller then runs the event loop.
-    void startUp(const QString &gpxFile = QString());
+    // given, if any; the caller then runs the event loop. False, after saying
+    // so, when the program's folder could not be made: the program ends.
+    bool startUp(const QString &gpxFile = QString());
 
 private:
+    bool m_folderReady = false;
     core::ProgramValues m_values;
     gui::QtMessageService m_messages;
     gui::SystemClock m_clock;
