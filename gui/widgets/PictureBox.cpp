@@ -246,20 +246,8 @@ void PictureBox::queue(Operation &&operation)
     if (m_queue.isEmpty() && !m_pendingErase)
         update();
     if (m_recording) {
-        using Recorded = core::DrawingRecord::Operation;
-        Recorded recorded;
-        recorded.kind = operation.kind == Operation::Kind::Line     ? Recorded::Kind::Line
-                        : operation.kind == Operation::Kind::Circle ? Recorded::Kind::Circle
-                                                                    : Recorded::Kind::Text;
-        recorded.filled = operation.filled;
-        recorded.style = operation.style;
-        recorded.width = operation.width;
-        recorded.colour = operation.colour;
-        recorded.a = operation.a;
-        recorded.b = operation.b;
-        recorded.radius = operation.radius;
-        recorded.text = operation.text;
-        recorded.font = operation.font.font;
+        core::DrawingRecord::Operation recorded = operation;
+        recorded.font = operation.printFont.font;
         m_record.append(std::move(recorded));
     }
     m_queue.append(std::move(operation));
@@ -299,9 +287,9 @@ void PictureBox::flush() const
             break;
         }
         case Operation::Kind::Text:
-            p.setFont(op.font.font);
+            p.setFont(op.printFont.font);
             p.setPen(op.colour);
-            p.drawStaticText(op.a, laidOut(op.text, op.font.font, op.font.key));
+            p.drawStaticText(op.a, laidOut(op.text, op.printFont.font, op.printFont.key));
             break;
         }
     }
@@ -363,7 +351,7 @@ void PictureBox::paintText(QPointF topLeft, const QString &text)
     op.colour = drawingColour();
     op.a = at;
     op.text = text;
-    op.font = printFont(textSize());
+    op.printFont = printFont(textSize());
     queue(std::move(op));
 }
 

@@ -71,25 +71,11 @@ private:
         double height = 0.0;
     };
 
-    // One queued drawing call, in logical pixels of the inner area.
-    struct Operation
+    // One queued drawing call, in logical pixels of the inner area: the call
+    // as a drawing record keeps it, with the laid-out font it paints with.
+    struct Operation : core::DrawingRecord::Operation
     {
-        enum class Kind : quint8
-        {
-            Line,
-            Circle,
-            Text
-        };
-        Kind kind = Kind::Line;
-        bool filled = false;
-        Qt::PenStyle style = Qt::SolidLine;
-        int width = 1;
-        QColor colour;
-        QPointF a; // line start, circle centre, text top-left
-        QPointF b; // line end
-        double radius = 0.0;
-        QString text;
-        PrintFont font;
+        PrintFont printFont;
     };
 
     QColor backgroundColour() const;
