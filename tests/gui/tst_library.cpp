@@ -46,13 +46,6 @@ class TestLibrary : public QObject, private MainWindowFixture
         writeFile("profil4", "\"F\",2000,0\r\n");
     }
 
-    QStringList lines(const char *name) const
-    {
-        QStringList result;
-        for (int i = 0; i < list(name)->count(); ++i)
-            result.append(list(name)->item(i)->text());
-        return result;
-    }
     QStringList gridRow(int row) const
     {
         return {grid()->cellText(row, 0), grid()->cellText(row, 1), grid()->cellText(row, 2),

@@ -19,15 +19,6 @@ class TestMainWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
-    QStringList lines(const char *list) const
-    {
-        QStringList out;
-        auto *widget = control<QListWidget>(list);
-        for (int i = 0; i < widget->count(); ++i)
-            out.append(widget->item(i)->text());
-        return out;
-    }
-
 private slots:
     void initTestCase() { gui::installFontSubstitutions(); }
     void init()

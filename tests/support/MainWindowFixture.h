@@ -8,6 +8,8 @@
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QDir>
+#include <QListWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -70,6 +72,16 @@ protected:
         if (!widget)
             qFatal("no control %s", name);
         return widget;
+    }
+
+    // The lines of one of the window's lists, in order.
+    QStringList lines(const char *list) const
+    {
+        QStringList out;
+        const auto *widget = control<QListWidget>(list);
+        for (int i = 0; i < widget->count(); ++i)
+            out.append(widget->item(i)->text());
+        return out;
     }
 
 private:
