@@ -39,6 +39,9 @@ public:
                           QWidget *parent = nullptr);
     ~EditorWindow() override;
 
+    // Before the program ends: a changed text is offered for saving. False keeps the program.
+    bool mayEnd();
+
     // The drawing behind the clipboard picture, printed in its place; given before startUp.
     void setPictureDrawing(const core::DrawingRecord &drawing) { m_drawing = drawing; }
     // Window load: program folder, centring, clipboard picture, editorFile.
@@ -102,8 +105,6 @@ private:
 
     // "&Enregistrer sous...": empty when the dialog was cancelled.
     std::optional<editor::EditorFiles::SaveResult> saveAs();
-    // Before the program ends: a changed text is offered for saving. False keeps the program.
-    bool mayEnd();
     editor::CloseOutcome closing(int unloadMode);
     void markTextUnchanged();
 

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/MainWindow.h"
 
+#include "gui/editor/EditorWindow.h"
+
 #include "core/TextValues.h"
 #include "core/Twips.h"
 #include "gui/widgets/Caption.h"
@@ -200,7 +202,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The hidden windows would keep the program alive: closing this one ends it.
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (!event->isAccepted())
+        return;
+    if (!editorMayEnd()) {
+        event->ignore();
+        return;
+    }
+    m_services.program->endProgram();
+}
+
+// Every way the main window ends the program first lets the editor offer a
+// text typed there for saving, so that it is not lost with the program.
+bool MainWindow::editorMayEnd()
+{
+    auto *editor = static_cast<EditorWindow *>(m_editor.get());
+    return !editor || editor->mayEnd();
+}
+
+void MainWindow::endProgram()
+{
+    if (editorMayEnd())
         m_services.program->endProgram();
 }
 

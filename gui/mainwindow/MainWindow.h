@@ -105,6 +105,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool editorMayEnd();
+    // Ends the program once the editor agrees.
+    void endProgram();
+
     // The controls by role. MainWindowControls.cpp maps each one to its object
     // name in the window definition; nothing else reaches into ui.
     QPushButton *drawButton() const;          // "Traçé"

@@ -159,7 +159,7 @@ bool MainWindow::askPointCount()
          QString::number(routeGrid()->rowCount() - 1), pointCountBoxPosition, false});
     const PointCountAnswer parsed = readPointCount(reply);
     if (parsed.cancelledAnswer) {
-        m_services.program->endProgram();
+        endProgram();
         return false;
     }
     // The route tables hold MaxPoints points: a larger answer is brought down, and said so.
@@ -181,7 +181,7 @@ bool MainWindow::askKeepData(int oldPointCount)
                                       core::MessageService::Icon::None,
                                       {}});
     if (keepData == core::MessageService::Answer::Cancel) {
-        m_services.program->endProgram();
+        endProgram();
         return false;
     }
     if (keepData == core::MessageService::Answer::No) {
@@ -267,7 +267,7 @@ void MainWindow::defaultScales()
 
 void MainWindow::quit()
 {
-    m_services.program->endProgram();
+    endProgram();
 }
 
 void MainWindow::selectKilometres(bool ticked)
@@ -326,7 +326,7 @@ void MainWindow::image2Pressed(Qt::MouseButton button)
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton && !childAt(event->position().toPoint())) {
-        m_services.program->endProgram();
+        endProgram();
         return;
     }
     QWidget::mousePressEvent(event);

@@ -4,12 +4,14 @@
 #include "gui/widgets/PictureBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 using namespace core;
 using namespace gui;
@@ -131,6 +133,53 @@ private slots:
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->windowTitle(), u"Editeur de texte: it305.txt"_s);
         QCOMPARE(m_program.beepCount, 2);
+    }
+
+    // Text typed into the editor is offered for saving however the main window
+    // ends the program ("Fin", the right press on its background, its closing).
+    void mainWindowEndsAskTheEditor_data()
+    {
+        QTest::addColumn<int>("way"); // 0: "Fin", 1: right press, 2: closed by the window system
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ended");
+        const int no = int(core::MessageService::Answer::No),
+                  cancel = int(core::MessageService::Answer::Cancel);
+        QTest::newRow("Fin, Annuler") << 0 << cancel << false;
+        QTest::newRow("Fin, Non") << 0 << no << true;
+        QTest::newRow("right press, Annuler") << 1 << cancel << false;
+        QTest::newRow("window closed, Annuler") << 2 << cancel << false;
+        QTest::newRow("window closed, Non") << 2 << no << true;
+    }
+    void mainWindowEndsAskTheEditor()
+    {
+        QFETCH(int, way);
+        QFETCH(int, answer);
+        QFETCH(bool, ended);
+        drawAndList(QString());
+        m_window->writeReport();
+        QMainWindow *editor = editorWindow();
+        QVERIFY(editor);
+        auto *text = editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        QVERIFY(text);
+        text->moveCursor(QTextCursor::End);
+        text->insertPlainText(u"Prévoir de l'eau"_s);
+        m_messages.boxes.clear();
+        m_messages.queueAnswer(core::MessageService::Answer(answer));
+        if (way == 0) {
+            QTest::mouseClick(control<QPushButton>("Commande7"), Qt::LeftButton);
+        } else if (way == 1) {
+            m_window->show();
+            QTest::mouseClick(m_window.get(), Qt::RightButton, {}, QPoint(1200, 900));
+        } else {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::sendEvent(m_window.get(), &close);
+            QCOMPARE(close.isAccepted(), ended);
+        }
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes[0].text, u"Le texte a été modifié. Voulez-vous l'enregistrer ?"_s);
+        QCOMPARE(m_program.endCount, ended ? 1 : 0);
+        QVERIFY(text->toPlainText().endsWith(u"Prévoir de l'eau"_s));
     }
 
     void unwritableReportOpensNothing()
