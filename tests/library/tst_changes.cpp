@@ -34,6 +34,50 @@ void restore(const Snapshot &files)
 
 } // namespace
 
+// A deletion or a renaming on a library of profiles 2 to 5, with the files
+// before it, after a clean run of it and how many operations it takes.
+struct Change
+{
+    Change(DiskFileStore &disk, bool deletion, int position)
+        : disk(disk), deletion(deletion), position(position)
+    {
+        fixture::writeLibrary(5);
+        listing = readListingWithBackups(disk);
+        start = fixture::snapshot();
+        before = fixture::snapshot(false);
+    }
+
+    bool run(FileStore &files, core::ScriptedMessageService &messages) const
+    {
+        if (deletion)
+            return deleteProfile(files, messages, listing.indexLines, listing.nameLines, position).outcome ==
+                   DeletionResult::Outcome::Deleted;
+        messages.queueInput("3");
+        messages.queueInput("Col");
+        return renameProfile(files, messages, listing.nameLines[position], position, true,
+                             [](const QStringList &) {})
+                   .outcome == RenameResult::Outcome::Renamed;
+    }
+
+    // Runs it once on a store that fails nothing, counting its operations.
+    bool runCleanly()
+    {
+        FaultyFileStore files(disk);
+        core::ScriptedMessageService messages;
+        const bool done = run(files, messages);
+        operations = files.operations();
+        after = fixture::snapshot(false);
+        return done;
+    }
+
+    DiskFileStore &disk;
+    bool deletion;
+    int position;
+    Listing listing;
+    Snapshot start, before, after;
+    int operations = 0;
+};
+
 class TestChanges : public QObject
 {
     Q_OBJECT
@@ -229,32 +273,14 @@ private slots:
     {
         QFETCH(bool, deletion);
         QFETCH(int, position);
-        fixture::writeLibrary(5);
         DiskFileStore disk;
-        const Listing listing = readListingWithBackups(disk);
-        const Snapshot start = fixture::snapshot();
-        const Snapshot before = fixture::snapshot(false);
-
+        Change change(disk, deletion, position);
+        QVERIFY(change.runCleanly());
+        const Snapshot &start = change.start, &before = change.before, &after = change.after;
+        const int operations = change.operations;
         const auto run = [&](FileStore &files, core::ScriptedMessageService &messages) {
-            if (deletion)
-                return deleteProfile(files, messages, listing.indexLines, listing.nameLines, position)
-                           .outcome == DeletionResult::Outcome::Deleted;
-            messages.queueInput("3");
-            messages.queueInput("Col");
-            return renameProfile(files, messages, listing.nameLines[position], position, true,
-                                 [](const QStringList &) {})
-                       .outcome == RenameResult::Outcome::Renamed;
+            return change.run(files, messages);
         };
-
-        int operations = 0;
-        Snapshot after;
-        {
-            FaultyFileStore files(disk);
-            core::ScriptedMessageService messages;
-            QVERIFY(run(files, messages));
-            operations = files.operations();
-            after = fixture::snapshot(false);
-        }
         QVERIFY(after != before);
         for (int k = 1; k <= operations; ++k) {
             restore(start);
@@ -283,32 +309,14 @@ private slots:
     {
         QFETCH(bool, deletion);
         QFETCH(int, position);
-        fixture::writeLibrary(5);
         DiskFileStore disk;
-        const Listing listing = readListingWithBackups(disk);
-        const Snapshot start = fixture::snapshot();
-        const Snapshot before = fixture::snapshot(false);
-
+        Change change(disk, deletion, position);
+        QVERIFY(change.runCleanly());
+        const Snapshot &start = change.start, &before = change.before, &after = change.after;
+        const int operations = change.operations;
         const auto run = [&](FileStore &files, core::ScriptedMessageService &messages) {
-            if (deletion)
-                return deleteProfile(files, messages, listing.indexLines, listing.nameLines, position)
-                           .outcome == DeletionResult::Outcome::Deleted;
-            messages.queueInput("3");
-            messages.queueInput("Col");
-            return renameProfile(files, messages, listing.nameLines[position], position, true,
-                                 [](const QStringList &) {})
-                       .outcome == RenameResult::Outcome::Renamed;
+            return change.run(files, messages);
         };
-
-        int operations = 0;
-        Snapshot after;
-        {
-            FaultyFileStore files(disk);
-            core::ScriptedMessageService messages;
-            QVERIFY(run(files, messages));
-            operations = files.operations();
-            after = fixture::snapshot(false);
-        }
         for (int k = 1; k <= operations; ++k) {
             restore(start);
             {
