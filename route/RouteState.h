@@ -1,13 +1,12 @@
 #pragma once
 
+#include "route/Route.h"
+
 #include <QString>
 
 #include <array>
 
 namespace route {
-
-// Route tables hold points 1 to 50; index 0 is never used.
-constexpr int MaxPoints = 50;
 
 // The main window's values that live between drawings: the route tables the
 // draw command fills from the grid, the timing values and the scales.
