@@ -1,7 +1,7 @@
 // Changes the password of tracelia's route library. The new password is read
 // twice without echo and only its salted hash is stored in the settings.
+#include "core/QSettingsStore.h"
 #include "core/Settings.h"
-#include "gui/services/QSettingsStore.h"
 #include "library/Password.h"
 
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    gui::QSettingsStore settings;
+    core::QSettingsStore settings;
     library::storePassword(settings, *first);
     if (!library::checkPassword(settings, *first)) {
         std::fputs("Le réglage n'a pas pu être enregistré.\n", stderr);

@@ -4,9 +4,9 @@
 #include "Main.h"
 #include "OnScreen.h"
 
+#include "core/QSettingsStore.h"
 #include "editor/EditorFiles.h"
 #include "gui/editor/EditorWindow.h"
-#include "gui/services/QSettingsStore.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
@@ -57,7 +57,7 @@ void editorLoad(benchmark::State &state)
     core::ScriptedMessageService messages;
     core::FixedClock clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard clipboard;
-    gui::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
+    core::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
     core::RecordingProgramControl program;
     editor::ScriptedFileDialogs dialogs;
     gui::EditorWindow window({&values, &messages, &clock, &clipboard, &settings, &program}, &dialogs);

@@ -4,8 +4,8 @@
 #include "Main.h"
 #include "OnScreen.h"
 
+#include "core/QSettingsStore.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/services/QSettingsStore.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
@@ -65,7 +65,7 @@ struct Services
     core::ScriptedMessageService messages;
     core::FixedClock clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard clipboard;
-    std::unique_ptr<gui::QSettingsStore> settings;
+    std::unique_ptr<core::QSettingsStore> settings;
     core::RecordingProgramControl program;
     core::Services all() { return {&values, &messages, &clock, &clipboard, settings.get(), &program}; }
 };
@@ -99,7 +99,7 @@ void startUp(benchmark::State &state)
 
     Services services;
     services.settings =
-        std::make_unique<gui::QSettingsStore>(folder.filePath(QStringLiteral("settings.ini")));
+        std::make_unique<core::QSettingsStore>(folder.filePath(QStringLiteral("settings.ini")));
     QRect indexPlace, namePlace;
     {
         // Once before timing: fonts, styles and the window definition are loaded once a run.

@@ -5,7 +5,7 @@
 #include "library/LibraryFiles.h"
 #include "library/Password.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "gui/ui/ui_prf6.h"
 
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link
       ui(std::make_unique<Ui::Prf6>())
 {
     if (!m_files) {
-        m_ownFiles = std::make_unique<DiskFileStore>();
+        m_ownFiles = std::make_unique<core::DiskFileStore>();
         m_files = m_ownFiles.get();
     }
     ui->setupUi(this);

@@ -4,9 +4,9 @@
 
 #include "gui/widgets/GridControl.h"
 
+#include "core/DiskFileStore.h"
 #include "core/TextValues.h"
 #include "gpx/GpxImport.h"
-#include "gui/services/DiskFileStore.h"
 #include "gui/widgets/Caption.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ void MainWindow::connectGpx()
 
 bool MainWindow::openGpx(const QString &path)
 {
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     const gpx::ImportResult result = gpx::readGpxFile(files, path);
     if (!result.route) {
         // The route on screen stays as it was.

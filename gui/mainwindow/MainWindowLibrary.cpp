@@ -9,7 +9,7 @@
 #include "library/LibraryFiles.h"
 #include "library/ProfileSaving.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "gui/ui/ui_profil2.h"
 
 #include <QEvent>
@@ -84,7 +84,7 @@ void MainWindow::listLibrary()
     storedRoutesList()->clear();
     storedNamesList()->clear();
 
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     // Damaged lists far too large are not read: the view stays empty.
     QString refusal;
     const std::optional<library::Listing> read = library::readListingWithinLimits(files, refusal);
@@ -128,7 +128,7 @@ void MainWindow::pickRoute(int index)
     m_gpxRouteName.clear();
     GridControl *grid = routeGrid();
     grid->setRows(1);
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     const library::PickedProfile picked =
         library::pickProfile(files, storedRoutesList()->item(index)->text());
     m_services.values->currentFile = picked.fileName;
@@ -167,7 +167,7 @@ void MainWindow::saveRoute()
     for (int i = 1; i <= number; ++i)
         points.append({m_state.names[i], m_state.altitudes[i], m_state.distances[i]});
 
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     const int rows = routeGrid()->rowCount();
     const library::SaveResult result = library::saveProfile(files, *m_services.messages, name, points, rows);
     m_services.values->currentFile = result.lastFile;
@@ -195,7 +195,7 @@ void MainWindow::refreshListsFromDisk()
 {
     if (!storedRoutesList()->isVisible())
         return;
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     // The files' sizes and times tell whether there is anything to read again.
     const QString stamp = library::listingStamp(files);
     if (stamp == m_listedStamp)

@@ -1,8 +1,8 @@
 #include "gui/mainwindow/TraceliaApplication.h"
 
+#include "core/DiskFileStore.h"
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/services/DiskFileStore.h"
 #include "library/LibrarySwitch.h"
 
 namespace gui {
@@ -36,7 +36,7 @@ bool TraceliaApplication::startUp(const QString &gpxFile)
     }
     // A library change that a stopped run left half made is taken back before anything lists it.
     // Under the lock: another tracelia's change in progress is not a stopped one.
-    gui::DiskFileStore files;
+    core::DiskFileStore files;
     const core::StoreLock lock(files);
     if (lock.held() && !library::restoreInterruptedChange(files))
         m_messages.message(core::MessageService::Box{

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QSettingsStore.h"
 #include "core/Services.h"
-#include "gui/services/QSettingsStore.h"
 #include "gui/services/QtMessageService.h"
 #include "gui/services/QtProgramControl.h"
 #include "gui/services/SystemClipboard.h"
@@ -32,7 +32,7 @@ private:
     gui::QtMessageService m_messages;
     gui::SystemClock m_clock;
     gui::SystemClipboard m_clipboard;
-    gui::QSettingsStore m_settings;
+    core::QSettingsStore m_settings;
     gui::QtProgramControl m_program;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -1,7 +1,7 @@
 #include "gui/librarywindow/LibraryWindow.h"
 #include "library/Password.h"
 
-#include "gui/services/QSettingsStore.h"
+#include "core/QSettingsStore.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -59,7 +59,7 @@ private slots:
     {
         QVERIFY(m_library.open());
         m_settings =
-            std::make_unique<gui::QSettingsStore>(m_library.filePath(QStringLiteral("settings.ini")));
+            std::make_unique<core::QSettingsStore>(m_library.filePath(QStringLiteral("settings.ini")));
         m_values.libraryMode = 0;
         m_values.libraryChanged = 0;
         m_messages = std::make_unique<ActivatingMessages>();
@@ -206,7 +206,7 @@ private slots:
         const QString ini = m_library.filePath(QStringLiteral("damaged.ini"));
         fixture::writeFile(ini, "[bibliotheque]\nMotDePasse=\"sans fin\n\x01\x02[[[\n");
         QFile(ini).setPermissions(QFileDevice::WriteOwner);
-        gui::QSettingsStore damaged(ini);
+        core::QSettingsStore damaged(ini);
         if (damaged.readable())
             QSKIP("this user can read a file without read permission (root)");
         m_services.settings = &damaged;
@@ -374,7 +374,7 @@ private:
     }
 
     fixture::TemporaryLibrary m_library;
-    std::unique_ptr<gui::QSettingsStore> m_settings;
+    std::unique_ptr<core::QSettingsStore> m_settings;
     std::unique_ptr<ActivatingMessages> m_messages;
     core::ProgramValues m_values;
     core::Services m_services;

@@ -2,7 +2,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibrarySwitch.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
@@ -10,8 +10,8 @@
 
 #include <functional>
 
+using core::DiskFileStore;
 using namespace core;
-using namespace gui;
 using namespace library;
 using core::MessageService;
 using fixture::readFile;

@@ -1,13 +1,13 @@
+#include "core/DiskFileStore.h"
 #include "core/FileWriting.h"
-#include "gui/services/DiskFileStore.h"
 #include "library/FileTransaction.h"
 #include "library/Records.h"
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 
+using core::DiskFileStore;
 using namespace core;
-using namespace gui;
 using namespace library;
 using fixture::readFile;
 using fixture::writeFile;

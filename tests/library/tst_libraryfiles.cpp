@@ -1,12 +1,12 @@
 #include "library/LibraryFiles.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "tests/support/LibraryFixture.h"
 
 #include <QElapsedTimer>
 
+using core::DiskFileStore;
 using namespace core;
-using namespace gui;
 using namespace library;
 using fixture::writeFile;
 

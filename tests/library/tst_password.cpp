@@ -1,4 +1,4 @@
-#include "gui/services/QSettingsStore.h"
+#include "core/QSettingsStore.h"
 #include "library/Password.h"
 
 #include <QFile>
@@ -109,7 +109,7 @@ private slots:
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("tracelia.ini"));
         {
-            gui::QSettingsStore settings(ini);
+            core::QSettingsStore settings(ini);
             QVERIFY(checkPassword(settings, QStringLiteral("tobrel")));
             storePassword(settings, QStringLiteral("Secret-42"));
             QVERIFY(checkPassword(settings, QStringLiteral("Secret-42")));

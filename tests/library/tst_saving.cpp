@@ -2,15 +2,15 @@
 #include "library/LibrarySwitch.h"
 #include "library/ProfileSaving.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
+using core::DiskFileStore;
 using namespace core;
-using namespace gui;
 using namespace library;
 using core::MessageService;
 using fixture::readFile;

@@ -5,7 +5,7 @@
 #include "library/LibraryFiles.h"
 #include "library/ProfileSaving.h"
 
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -57,7 +57,7 @@ private slots:
     // during the question is kept, and this one goes after it.
     void saveDuringTheQuestionOfAnother()
     {
-        gui::DiskFileStore mine, other;
+        core::DiskFileStore mine, other;
         OtherProgramMeanwhile messages;
         core::ScriptedMessageService otherMessages;
         messages.meanwhile = [&] {
@@ -89,7 +89,7 @@ private slots:
         QLockFile held(QStringLiteral("tracelia.lock"));
         QVERIFY(held.tryLock());
         const fixture::Snapshot before = fixture::snapshot();
-        gui::DiskFileStore files;
+        core::DiskFileStore files;
         files.setLockWait(50);
         core::ScriptedMessageService messages;
         const Listing listing = readListing(files);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, otherDeletes);
         QFETCH(bool, deleted);
         QFETCH(QStringList, namesLeft);
-        gui::DiskFileStore mine, other;
+        core::DiskFileStore mine, other;
         const Listing shown = readListing(mine); // what this program's window lists
         OtherProgramMeanwhile messages;
         core::ScriptedMessageService otherMessages;
@@ -163,7 +163,7 @@ private slots:
     // A renaming refuses when the other program renamed the same route first.
     void renamingAfterAnotherRenaming()
     {
-        gui::DiskFileStore mine, other;
+        core::DiskFileStore mine, other;
         const Listing shown = readListing(mine);
         OtherProgramMeanwhile messages;
         core::ScriptedMessageService otherMessages;

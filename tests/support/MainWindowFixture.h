@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QSettingsStore.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/services/QSettingsStore.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
@@ -26,7 +26,7 @@ protected:
     core::ScriptedMessageService m_messages;
     core::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard m_clipboard;
-    std::unique_ptr<gui::QSettingsStore> m_settings;
+    std::unique_ptr<core::QSettingsStore> m_settings;
     core::RecordingProgramControl m_program;
     std::unique_ptr<MainWindow> m_window; // last, so it goes before the services it points to
 
@@ -36,7 +36,7 @@ protected:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         m_settings =
-            std::make_unique<gui::QSettingsStore>(m_folder->filePath(QStringLiteral("settings.ini")));
+            std::make_unique<core::QSettingsStore>(m_folder->filePath(QStringLiteral("settings.ini")));
         m_messages = core::ScriptedMessageService();
         m_program = core::RecordingProgramControl();
         m_clipboard.clear();

@@ -8,10 +8,10 @@
 
 class QLockFile;
 
-namespace gui {
+namespace core {
 
 // Files in a folder (the current directory unless told otherwise).
-class DiskFileStore : public core::FileStore
+class DiskFileStore : public FileStore
 {
 public:
     explicit DiskFileStore(const QString &folder = QString());
@@ -41,4 +41,4 @@ private:
     int m_lockWait = 10000;
 };
 
-} // namespace gui
+} // namespace core

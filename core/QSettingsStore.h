@@ -6,10 +6,10 @@
 
 class QSettings;
 
-namespace gui {
+namespace core {
 
 // Settings on QSettings: the user's configuration file, or a given file (tests).
-class QSettingsStore : public core::Settings
+class QSettingsStore : public Settings
 {
 public:
     QSettingsStore();
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-} // namespace gui
+} // namespace core

@@ -1,4 +1,4 @@
-#include "gui/services/DiskFileStore.h"
+#include "core/DiskFileStore.h"
 
 #include "core/FileWriting.h"
 
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-namespace gui {
+namespace core {
 
 DiskFileStore::DiskFileStore(const QString &folder) : m_folder(folder) {}
 
@@ -129,4 +129,4 @@ bool DiskFileStore::truncate(const QString &name, qint64 size)
     return file.resize(size);
 }
 
-} // namespace gui
+} // namespace core

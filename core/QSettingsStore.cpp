@@ -1,8 +1,8 @@
-#include "gui/services/QSettingsStore.h"
+#include "core/QSettingsStore.h"
 
 #include <QSettings>
 
-namespace gui {
+namespace core {
 
 QSettingsStore::QSettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -33,4 +33,4 @@ bool QSettingsStore::readable() const
     return m_settings->status() != QSettings::AccessError && m_settings->status() != QSettings::FormatError;
 }
 
-} // namespace gui
+} // namespace core
