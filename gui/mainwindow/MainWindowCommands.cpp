@@ -64,7 +64,7 @@ void MainWindow::connectCommands()
     connect(quitButton(), &QPushButton::clicked, this, &MainWindow::quit);
 
     connect(routeGrid(), &GridControl::keyTyped, this, &MainWindow::gridKey);
-    connect(routeGrid(), &QTableWidget::currentCellChanged, this, [this] { cellChanged(); });
+    connect(routeGrid(), &GridControl::currentCellChanged, this, [this] { cellChanged(); });
     connect(routeGrid(), &GridControl::focusLost, this, &MainWindow::gridFocusLost);
 
     connectOptions();

@@ -1,12 +1,15 @@
 #include "gui/widgets/GridControl.h"
 
 #include "core/Twips.h"
+#include "gui/widgets/RouteTableModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
-GridControl::GridControl(QWidget *parent) : QTableWidget(parent)
+GridControl::GridControl(QWidget *parent) : QTableView(parent), m_model(new RouteTableModel(this))
 {
+    m_model->setHeadingPalette(palette());
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -20,27 +23,32 @@ GridControl::GridControl(QWidget *parent) : QTableWidget(parent)
 
 QString GridControl::cellText(int row, int column) const
 {
-    const QTableWidgetItem *cell = item(row, column);
-    return cell ? cell->text() : QString();
+    return m_model->text(row, column);
 }
 
 void GridControl::setCellText(int row, int column, const QString &text)
 {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-        return;
-    QTableWidgetItem *cell = item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row, column, cell);
-        if (row == 0 || column == 0)
-            styleHeadingCell(row, column);
-    }
-    cell->setText(text);
+    m_model->setText(row, column, text);
+}
+
+int GridControl::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int GridControl::columnCount() const
+{
+    return m_model->columnCount();
 }
 
 void GridControl::setRows(int rows)
 {
-    setRowCount(qMax(0, rows));
+    m_model->setRows(rows);
+}
+
+void GridControl::setColumnCount(int columns)
+{
+    m_model->setColumns(columns);
 }
 
 void GridControl::setColumnWidthTwips(int column, int twips)
@@ -48,12 +56,35 @@ void GridControl::setColumnWidthTwips(int column, int twips)
     setColumnWidth(column, core::toPixels(twips));
 }
 
-void GridControl::styleHeadingCell(int row, int column)
+int GridControl::currentRow() const
 {
-    QTableWidgetItem *cell = item(row, column);
-    cell->setFlags(Qt::ItemIsEnabled);
-    cell->setBackground(palette().color(QPalette::Button));
-    cell->setForeground(palette().color(QPalette::ButtonText));
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int GridControl::currentColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void GridControl::setCurrentCell(int row, int column)
+{
+    const QModelIndex cell = m_model->index(row, column);
+    if (cell.isValid())
+        setCurrentIndex(cell);
+}
+
+void GridControl::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    emit currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+}
+
+void GridControl::changeEvent(QEvent *event)
+{
+    // The headings take the colours of the window's palette, set by its definition.
+    if (event->type() == QEvent::PaletteChange)
+        m_model->setHeadingPalette(palette());
+    QTableView::changeEvent(event);
 }
 
 void GridControl::keyPressEvent(QKeyEvent *event)
@@ -69,7 +100,7 @@ void GridControl::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         return;
     case Qt::Key_Delete:
         // Delete types no character: the cell is left as it is.
@@ -80,7 +111,7 @@ void GridControl::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     if (text.isEmpty()) {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         return;
     }
     for (QChar c : text)
@@ -90,6 +121,6 @@ void GridControl::keyPressEvent(QKeyEvent *event)
 
 void GridControl::focusOutEvent(QFocusEvent *event)
 {
-    QTableWidget::focusOutEvent(event);
+    QTableView::focusOutEvent(event);
     emit focusLost();
 }

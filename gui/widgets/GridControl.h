@@ -1,31 +1,46 @@
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 
-// A grid without in-cell editor: row 0 and column 0 are headings, as in the
-// window's design, and typed characters, current-cell changes and focus loss
-// are reported to the window, which builds the cell texts itself.
-class GridControl : public QTableWidget
+class RouteTableModel;
+
+// The route grid: a view of the texts of a RouteTableModel, without in-cell
+// editor. Row 0 and column 0 are headings, as in the window's design; typed
+// characters, current-cell changes and focus loss are reported to the window,
+// which builds the cell texts itself.
+class GridControl : public QTableView
 {
     Q_OBJECT
 
 public:
     explicit GridControl(QWidget *parent = nullptr);
 
+    RouteTableModel *routeModel() const { return m_model; }
+
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
+    int rowCount() const;
+    int columnCount() const;
     // Resizes to rows (heading row included), dropping or adding empty rows.
     void setRows(int rows);
+    void setColumnCount(int columns);
     void setColumnWidthTwips(int column, int twips);
+
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int column);
 
 signals:
     void keyTyped(int code);
     void focusLost();
+    void currentCellChanged(int row, int column, int previousRow, int previousColumn);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void styleHeadingCell(int row, int column);
+    RouteTableModel *m_model;
 };
