@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "OnScreen.h"
 
+#include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "tests/support/FixedClock.h"
@@ -67,6 +68,7 @@ struct Services
     core::MemoryClipboard clipboard;
     std::unique_ptr<core::QSettingsStore> settings;
     core::RecordingProgramControl program;
+    core::DiskFileStore files;
     core::Services all() { return {&values, &messages, &clock, &clipboard, settings.get(), &program}; }
 };
 
@@ -103,7 +105,7 @@ void startUp(benchmark::State &state)
     QRect indexPlace, namePlace;
     {
         // Once before timing: fonts, styles and the window definition are loaded once a run.
-        gui::MainWindow window(services.all());
+        gui::MainWindow window(services.all(), services.files);
         window.startUp();
         bench::settle(window);
         indexPlace = window.findChild<QListWidget *>(QStringLiteral("Liste3"))->geometry();
@@ -119,7 +121,7 @@ void startUp(benchmark::State &state)
         for (auto _ : state) {
             pair.iteration(
                 [&] {
-                    window = std::make_unique<gui::MainWindow>(services.all());
+                    window = std::make_unique<gui::MainWindow>(services.all(), services.files);
                     window->startUp();
                     bench::settle(*window);
                 },

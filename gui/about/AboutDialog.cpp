@@ -11,7 +11,7 @@
 
 namespace gui {
 
-QString aboutCredits(const QString &lineFeed)
+QString aboutCredits()
 {
     return QStringList{
         QStringLiteral("Tracelia 2001"),
@@ -22,7 +22,7 @@ QString aboutCredits(const QString &lineFeed)
         QStringLiteral("Auteur : l'équipe Tracelia"),
         QStringLiteral("France, 2001"),
     }
-        .join(lineFeed);
+        .join(u'\n');
 }
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::frmAbout)

@@ -11,8 +11,8 @@ class frmAbout;
 
 namespace gui {
 
-// The credits, one line each, joined by the program's line feed.
-QString aboutCredits(const QString &lineFeed);
+// The credits, one line each.
+QString aboutCredits();
 
 // The about window: a framed credits text and "OK". It is created for each
 // opening and shown modally; "OK", Enter and Escape close it.

@@ -169,16 +169,18 @@ void EditorWindow::connectMenus()
     connect(aboutItem(), &QAction::triggered, this, &EditorWindow::showAbout);
 }
 
-void EditorWindow::startUp()
+void EditorWindow::startUp(const Report &report)
 {
+    m_drawing = report.drawing;
+    m_reportFile = report.fileName;
     // Failing to enter it leaves the current folder; bare names then resolve there.
     core::enterProgramFolder();
     textBox()->move(0, 0);
 
     gui::centreOnScreen(this, screen());
 
-    // The picture sizes itself to the bitmap; an empty clipboard leaves it empty.
-    const QImage picture = m_services.clipboard->image();
+    // The picture sizes itself to the bitmap; with none it stays empty.
+    const QImage &picture = report.picture;
     m_picture = picture;
     if (!picture.isNull()) {
         pictureLabel()->setPixmap(QPixmap::fromImage(picture));
@@ -187,7 +189,7 @@ void EditorWindow::startUp()
     textBox()->move(0, pictureLabel()->height() + pictureGap);
     fitTextArea();
 
-    m_files.loadDocument(m_services.values->editorFile);
+    m_files.loadDocument(m_reportFile);
 }
 
 FileDialogs::Request EditorWindow::fileRequest() const
@@ -378,7 +380,7 @@ void EditorWindow::showAbout()
 {
     gui::AboutDialog about(this);
     about.setClosingCheck([this](int unloadMode) { return closing(unloadMode) != CloseOutcome::Kept; });
-    about.setCredits(gui::aboutCredits(m_services.values->lineFeed));
+    about.setCredits(gui::aboutCredits());
     about.exec();
 }
 
@@ -416,7 +418,7 @@ void EditorWindow::printReport()
     }
     QPrinter printer(QPrinter::HighResolution);
     setReportPage(printer);
-    printer.setDocName(QFileInfo(m_services.values->editorFile).completeBaseName());
+    printer.setDocName(QFileInfo(m_reportFile).completeBaseName());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -436,7 +438,7 @@ void EditorWindow::exportPdf()
     using core::MessageService;
     FileDialogs::Request request;
     request.filters = {QStringLiteral("Documents PDF (*.pdf)")};
-    const QString report = QFileInfo(m_services.values->editorFile).completeBaseName();
+    const QString report = QFileInfo(m_reportFile).completeBaseName();
     request.proposedName = QDir(core::programFolder())
                                .filePath((report.isEmpty() ? QStringLiteral("itineraire") : report) + ".pdf");
     request.defaultSuffix = QStringLiteral("pdf");

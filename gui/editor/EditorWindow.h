@@ -5,6 +5,7 @@
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <memory>
@@ -42,10 +43,16 @@ public:
     // Before the program ends: a changed text is offered for saving. False keeps the program.
     bool mayEnd();
 
-    // The drawing behind the clipboard picture, printed in its place; given before startUp.
-    void setPictureDrawing(const core::DrawingRecord &drawing) { m_drawing = drawing; }
-    // Window load: program folder, centring, clipboard picture, editorFile.
-    void startUp();
+    // What the main window hands over: the report file to open, the route's
+    // picture shown above it and the drawing behind the picture, printed in its place.
+    struct Report
+    {
+        QString fileName;
+        QImage picture;
+        std::optional<core::DrawingRecord> drawing;
+    };
+    // Window load: program folder, centring, the picture, the report.
+    void startUp(const Report &report);
 
     editor::EditorFiles &files() { return m_files; }
 
@@ -122,6 +129,7 @@ private:
     // What is printed above the text: the picture shown, and its drawing when known.
     QImage m_picture;
     std::optional<core::DrawingRecord> m_drawing;
+    QString m_reportFile;
     QList<QAction *> m_recentItems; // mnuFileArray, element 0 the separator
 };
 

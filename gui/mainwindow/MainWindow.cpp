@@ -1,23 +1,30 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include "gui/editor/EditorWindow.h"
-
 #include "core/TextValues.h"
 #include "core/Twips.h"
+#include "gui/mainwindow/GpxOpening.h"
+#include "gui/mainwindow/GridTyping.h"
+#include "gui/mainwindow/LibraryAccess.h"
+#include "gui/mainwindow/MainWindowControls.h"
+#include "gui/mainwindow/ReportWriting.h"
+#include "gui/mainwindow/RouteCommands.h"
+#include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/Caption.h"
-#include "route/DrawCommand.h"
-#include "route/ProfileDrawing.h"
-
-#include "gui/ui/ui_profil2.h"
+#include "gui/widgets/GridControl.h"
+#include "gui/widgets/PictureBox.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace gui {
-
-using namespace route;
 
 namespace {
 
@@ -36,47 +43,68 @@ constexpr SamplePoint samplePoints[] = {
 
 } // namespace
 
-MainWindow::MainWindow(const core::Services &services, QWidget *parent)
-    : QWidget(parent), m_services(services), ui(std::make_unique<Ui::Profil2>())
+MainWindow::MainWindow(const core::Services &services, core::FileStore &files, QWidget *parent)
+    : QWidget(parent), m_services(services), m_controls(std::make_unique<MainWindowControls>(this))
 {
-    ui->setupUi(this);
+    MainWindowControls &controls = *m_controls;
     // The designed place, for when the window is restored from maximised.
     move(core::toPixels(600), core::toPixels(795));
     setWindowIcon(QIcon(QStringLiteral(":/tracelia/tracelia.png")));
     // The four scale boxes have the plainer look of their design: no border.
-    for (QLineEdit *box : {horizontalScaleBox(), verticalScaleBox(), lowAltitudeBox(), highAltitudeBox()})
+    for (QLineEdit *box : {controls.horizontalScaleBox(), controls.verticalScaleBox(),
+                           controls.lowAltitudeBox(), controls.highAltitudeBox()})
         box->setFrame(false);
     setMouseTracking(true);
     // Each list holds one line per item: lines of one height need no measuring,
     // which keeps a large library quick to list.
-    for (QListWidget *list : {itineraryList(), summaryList(), storedRoutesList(), storedNamesList()})
+    for (QListWidget *list : {controls.itineraryList(), controls.summaryList(), controls.storedRoutesList(),
+                              controls.storedNamesList()})
         list->setUniformItemSizes(true);
     // The start-up caption fits its text, as every caption set later does: its
     // own background colour would otherwise show as a band past the words.
-    gui::setCaption(routeFileLabel(), routeFileLabel()->text());
+    gui::setCaption(controls.routeFileLabel(), controls.routeFileLabel()->text());
     // The white twin is the picture the report copies: the editor prints it again from its calls.
-    clipboardPicture()->setRecording(true);
+    controls.clipboardPicture()->setRecording(true);
+    setAcceptDrops(true);
 
-    connect(drawButton(), &QPushButton::clicked, this, &MainWindow::drawProfile);
-    connectLibrary();
-    connectCommands();
-    connectReport();
-    connectGpx();
+    m_typing = std::make_unique<GridTyping>(*controls.routeGrid());
+    m_drawing = std::make_unique<RouteDrawing>(controls, *m_typing, *services.values);
+    m_library = std::make_unique<LibraryAccess>(controls, services, files, *m_drawing, this);
+    m_commands = std::make_unique<RouteCommands>(
+        controls, services, *m_drawing, *m_typing, *m_library, [this] { endProgram(); }, this);
+    m_gpx = std::make_unique<GpxOpening>(controls, services, files, *m_drawing, *m_typing, *m_library);
+    m_report = std::make_unique<ReportWriting>(controls, services, files);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The parts go before the controls they reach.
+    m_report.reset();
+    m_gpx.reset();
+    m_commands.reset();
+    m_library.reset();
+    m_drawing.reset();
+    m_typing.reset();
+}
 
 void MainWindow::startUp()
 {
     showMaximized();
 
-    departureHoursBox()->setText(QStringLiteral("9"));
-    departureMinutesBox()->setText(QStringLiteral("0"));
-    gentleSpeedBox()->setText(QStringLiteral("5"));
-    mediumSpeedBox()->setText(QStringLiteral("4"));
-    steepSpeedBox()->setText(QStringLiteral("3"));
+    MainWindowControls &controls = *m_controls;
+    controls.departureHoursBox()->setText(QStringLiteral("9"));
+    controls.departureMinutesBox()->setText(QStringLiteral("0"));
+    controls.gentleSpeedBox()->setText(QStringLiteral("5"));
+    controls.mediumSpeedBox()->setText(QStringLiteral("4"));
+    controls.steepSpeedBox()->setText(QStringLiteral("3"));
+    fillSampleRoute();
 
-    GridControl *grid = routeGrid();
+    m_library->listLibrary();
+}
+
+void MainWindow::fillSampleRoute()
+{
+    GridControl *grid = m_controls->routeGrid();
     grid->setColumnCount(4);
     const int widths[] = {300, 1400, 700, 900};
     for (int column = 0; column < 4; ++column)
@@ -93,109 +121,36 @@ void MainWindow::startUp()
         grid->setCellText(row, 3, core::generalNumber(point.distance));
         ++row;
     }
-
-    listLibrary();
 }
 
-DrawInputs MainWindow::readDrawInputs() const
+const route::RouteState &MainWindow::state() const
 {
-    DrawInputs in;
-    const int points = std::clamp(m_state.pointCount, 0, MaxPoints);
-    const GridControl *grid = routeGrid();
-    for (int i = 1; i <= points; ++i) {
-        if (i < grid->rowCount() && grid->columnCount() >= 4)
-            in.rows.append(DrawInputs::Row{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
-        else
-            in.rows.append(std::nullopt);
-    }
-    in.horizontalScale = horizontalScaleBox()->text();
-    in.verticalScale = verticalScaleBox()->text();
-    in.lowAltitude = lowAltitudeBox()->text();
-    in.highAltitude = highAltitudeBox()->text();
-    in.departureHours = departureHoursBox()->text();
-    in.departureMinutes = departureMinutesBox()->text();
-    in.gentleSpeed = gentleSpeedBox()->text();
-    in.mediumSpeed = mediumSpeedBox()->text();
-    in.steepSpeed = steepSpeedBox()->text();
-    in.pauseMinutes = pauseMinutesBox()->text();
-    in.pausePoint = pausePointBox()->text();
-    in.metres = metresCheck()->isChecked();
-    in.customScale = customScaleCheck()->isChecked();
-    const std::array<QRadioButton *, 5> options = verticalScaleOptions();
-    const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,
-                                    VerticalScale::Quarter, VerticalScale::ThreeQuarters};
-    // With no button selected the profile is not reduced, as with "Optimisé".
-    in.verticalScaleOption = VerticalScale::Optimised;
-    for (int i = 0; i < 5; ++i) {
-        if (options[i]->isChecked())
-            in.verticalScaleOption = scales[i];
-    }
-    return in;
+    return m_drawing->state();
+}
+
+route::RouteState &MainWindow::state()
+{
+    return m_drawing->state();
 }
 
 void MainWindow::drawProfile()
 {
-    // "Copier l'image" and "Enregistrer texte" are shown at the end of the
-    // command; nothing in between shows them, so they are not hidden first
-    // (which would only repaint them and what lies under them).
-    drawButton()->setVisible(true);
-
-    const DrawInputs inputs = readDrawInputs();
-    const DrawOptions options = readDrawOptions(inputs);
-    const DrawOutputs out = computeItinerary(inputs, m_state, *m_services.values);
-
-    if (out.showScaleBoxes) {
-        horizontalScaleBox()->setVisible(true);
-        verticalScaleBox()->setVisible(true);
-        lowAltitudeBox()->setVisible(true);
-    }
-    ProfileSurfaces drawing = surfaces();
-    prepareDrawing(drawing, options);
-    showDrawOutputs(out);
-
-    drawGraduationsAndProfile(drawing, options, m_state, *m_services.values, out.routeLength);
+    m_drawing->draw();
 }
 
-DrawOptions MainWindow::readDrawOptions(const DrawInputs &inputs) const
+void MainWindow::writeReport()
 {
-    DrawOptions options;
-    options.distanceTicks = distanceTicksCheck()->isChecked();
-    options.altitudeTicks = altitudeTicksCheck()->isChecked();
-    options.frame = frameCheck()->isChecked();
-    options.circles = circlesCheck()->isChecked();
-    options.names = namesCheck()->isChecked();
-    options.points = pointsCheck()->isChecked();
-    options.gradientLabels = gradientLabelsCheck()->isChecked();
-    options.eraseSheet = eraseSheetCheck()->isChecked();
-    options.pausePoint = core::numericValue(inputs.pausePoint);
-    return options;
+    m_report->writeReport();
 }
 
-// The lists, the grid's current cell, the buttons and the scale boxes after a computation.
-void MainWindow::showDrawOutputs(const DrawOutputs &out)
+bool MainWindow::openGpx(const QString &path)
 {
-    itineraryList()->clear();
-    summaryList()->clear();
-    itineraryList()->addItems(out.itinerary);
-    summaryList()->addItems(out.summary);
+    return m_gpx->open(path);
+}
 
-    // Reading the grid leaves its current cell on the last point's distance.
-    if (out.pointsRead > 0 && out.pointsRead < routeGrid()->rowCount())
-        routeGrid()->setCurrentCell(out.pointsRead, 3);
-    m_cellBuffer.clear();
-
-    copyPictureButton()->setVisible(true);
-    saveReportButton()->setVisible(true);
-
-    if (out.horizontalScale)
-        horizontalScaleBox()->setText(*out.horizontalScale);
-    if (out.verticalScale)
-        verticalScaleBox()->setText(*out.verticalScale);
-    if (out.lowAltitude)
-        lowAltitudeBox()->setText(*out.lowAltitude);
-    if (out.highAltitude)
-        highAltitudeBox()->setText(*out.highAltitude);
-    gui::setCaption(scaleCaptionLabel(), out.scaleCaption);
+const QString &MainWindow::cellBuffer() const
+{
+    return m_typing->typed();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -204,7 +159,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    if (!editorMayEnd()) {
+    if (!m_report->editorMayEnd()) {
         event->ignore();
         return;
     }
@@ -213,23 +168,52 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 // Every way the main window ends the program first lets the editor offer a
 // text typed there for saving, so that it is not lost with the program.
-bool MainWindow::editorMayEnd()
-{
-    auto *editor = static_cast<EditorWindow *>(m_editor.get());
-    return !editor || editor->mayEnd();
-}
-
 void MainWindow::endProgram()
 {
-    if (editorMayEnd())
+    if (m_report->editorMayEnd())
         m_services.program->endProgram();
 }
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        refreshLibrary();
+    if (event->type() == QEvent::WindowActivate && m_library)
+        m_library->refreshLibrary();
     return QWidget::event(event);
+}
+
+// Presses and moves reach the window from its background, and also from
+// controls that pass them on; only the background counts.
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint())) {
+        endProgram();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        m_controls->pointerReadoutLabel()->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!GpxOpening::droppedGpxFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = GpxOpening::droppedGpxFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that a message box does not hold up
+    // the program the file came from.
+    QTimer::singleShot(0, this, [this, file] { openGpx(file); });
 }
 
 } // namespace gui

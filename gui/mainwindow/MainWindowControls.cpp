@@ -1,192 +1,197 @@
-// The main window's controls by role, mapped to their object names in the
-// window definition (profil2.ui), which the tests also find them by.
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindowControls.h"
 
 #include "gui/ui/ui_profil2.h"
 
 namespace gui {
 
-QPushButton *MainWindow::drawButton() const
+MainWindowControls::MainWindowControls(QWidget *window) : ui(std::make_unique<Ui::Profil2>())
+{
+    ui->setupUi(window);
+}
+
+MainWindowControls::~MainWindowControls() = default;
+
+QPushButton *MainWindowControls::drawButton() const
 {
     return ui->Commande2;
 }
-QPushButton *MainWindow::newRouteButton() const
+QPushButton *MainWindowControls::newRouteButton() const
 {
     return ui->Commande9;
 }
-QPushButton *MainWindow::copyPictureButton() const
+QPushButton *MainWindowControls::copyPictureButton() const
 {
     return ui->Commande1;
 }
-QPushButton *MainWindow::saveReportButton() const
+QPushButton *MainWindowControls::saveReportButton() const
 {
     return ui->Commande8;
 }
-QPushButton *MainWindow::saveRouteButton() const
+QPushButton *MainWindowControls::saveRouteButton() const
 {
     return ui->Commande6;
 }
-QPushButton *MainWindow::listLibraryButton() const
+QPushButton *MainWindowControls::listLibraryButton() const
 {
     return ui->Commande5;
 }
-QPushButton *MainWindow::deleteRouteButton() const
+QPushButton *MainWindowControls::deleteRouteButton() const
 {
     return ui->Commande11;
 }
-QPushButton *MainWindow::renameRouteButton() const
+QPushButton *MainWindowControls::renameRouteButton() const
 {
     return ui->Commande12;
 }
-QPushButton *MainWindow::licenceButton() const
+QPushButton *MainWindowControls::licenceButton() const
 {
     return ui->Commande10;
 }
-QPushButton *MainWindow::helpButton() const
+QPushButton *MainWindowControls::helpButton() const
 {
     return ui->Commande3;
 }
-QPushButton *MainWindow::defaultScalesButton() const
+QPushButton *MainWindowControls::defaultScalesButton() const
 {
     return ui->Commande4;
 }
-QPushButton *MainWindow::quitButton() const
+QPushButton *MainWindowControls::quitButton() const
 {
     return ui->Commande7;
 }
 
-QLineEdit *MainWindow::horizontalScaleBox() const
+QLineEdit *MainWindowControls::horizontalScaleBox() const
 {
     return ui->Texte1;
 }
-QLineEdit *MainWindow::verticalScaleBox() const
+QLineEdit *MainWindowControls::verticalScaleBox() const
 {
     return ui->Texte2;
 }
-QLineEdit *MainWindow::lowAltitudeBox() const
+QLineEdit *MainWindowControls::lowAltitudeBox() const
 {
     return ui->Texte3;
 }
-QLineEdit *MainWindow::highAltitudeBox() const
+QLineEdit *MainWindowControls::highAltitudeBox() const
 {
     return ui->Texte4;
 }
-QLineEdit *MainWindow::departureHoursBox() const
+QLineEdit *MainWindowControls::departureHoursBox() const
 {
     return ui->Texte5;
 }
-QLineEdit *MainWindow::departureMinutesBox() const
+QLineEdit *MainWindowControls::departureMinutesBox() const
 {
     return ui->Texte6;
 }
-QLineEdit *MainWindow::gentleSpeedBox() const
+QLineEdit *MainWindowControls::gentleSpeedBox() const
 {
     return ui->Texte7;
 }
-QLineEdit *MainWindow::mediumSpeedBox() const
+QLineEdit *MainWindowControls::mediumSpeedBox() const
 {
     return ui->Texte8;
 }
-QLineEdit *MainWindow::steepSpeedBox() const
+QLineEdit *MainWindowControls::steepSpeedBox() const
 {
     return ui->Texte9;
 }
-QLineEdit *MainWindow::pauseMinutesBox() const
+QLineEdit *MainWindowControls::pauseMinutesBox() const
 {
     return ui->Texte10;
 }
-QLineEdit *MainWindow::pausePointBox() const
+QLineEdit *MainWindowControls::pausePointBox() const
 {
     return ui->Texte11;
 }
 
-QCheckBox *MainWindow::gradientLabelsCheck() const
+QCheckBox *MainWindowControls::gradientLabelsCheck() const
 {
     return ui->Coche1;
 }
-QCheckBox *MainWindow::pointsCheck() const
+QCheckBox *MainWindowControls::pointsCheck() const
 {
     return ui->Coche2;
 }
-QCheckBox *MainWindow::distanceTicksCheck() const
+QCheckBox *MainWindowControls::distanceTicksCheck() const
 {
     return ui->Coche3;
 }
-QCheckBox *MainWindow::altitudeTicksCheck() const
+QCheckBox *MainWindowControls::altitudeTicksCheck() const
 {
     return ui->Coche4;
 }
-QCheckBox *MainWindow::customScaleCheck() const
+QCheckBox *MainWindowControls::customScaleCheck() const
 {
     return ui->Coche5;
 }
-QCheckBox *MainWindow::eraseSheetCheck() const
+QCheckBox *MainWindowControls::eraseSheetCheck() const
 {
     return ui->Coche6;
 }
-QCheckBox *MainWindow::namesCheck() const
+QCheckBox *MainWindowControls::namesCheck() const
 {
     return ui->Coche7;
 }
-QCheckBox *MainWindow::circlesCheck() const
+QCheckBox *MainWindowControls::circlesCheck() const
 {
     return ui->Coche8;
 }
-QCheckBox *MainWindow::frameCheck() const
+QCheckBox *MainWindowControls::frameCheck() const
 {
     return ui->Coche10;
 }
-QCheckBox *MainWindow::kilometresCheck() const
+QCheckBox *MainWindowControls::kilometresCheck() const
 {
     return ui->Coche11;
 }
-QCheckBox *MainWindow::metresCheck() const
+QCheckBox *MainWindowControls::metresCheck() const
 {
     return ui->Coche12;
 }
 
-std::array<QRadioButton *, 5> MainWindow::verticalScaleOptions() const
+std::array<QRadioButton *, 5> MainWindowControls::verticalScaleOptions() const
 {
     return {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5};
 }
 
-QListWidget *MainWindow::itineraryList() const
+QListWidget *MainWindowControls::itineraryList() const
 {
     return ui->Liste1;
 }
-QListWidget *MainWindow::summaryList() const
+QListWidget *MainWindowControls::summaryList() const
 {
     return ui->Liste2;
 }
-QListWidget *MainWindow::storedRoutesList() const
+QListWidget *MainWindowControls::storedRoutesList() const
 {
     return ui->Liste3;
 }
-QListWidget *MainWindow::storedNamesList() const
+QListWidget *MainWindowControls::storedNamesList() const
 {
     return ui->Liste4;
 }
-GridControl *MainWindow::routeGrid() const
+GridControl *MainWindowControls::routeGrid() const
 {
     return ui->Grille1;
 }
-PictureBox *MainWindow::profilePicture() const
+PictureBox *MainWindowControls::profilePicture() const
 {
     return ui->Image1;
 }
-PictureBox *MainWindow::clipboardPicture() const
+PictureBox *MainWindowControls::clipboardPicture() const
 {
     return ui->Image2;
 }
-QLabel *MainWindow::scaleCaptionLabel() const
+QLabel *MainWindowControls::scaleCaptionLabel() const
 {
     return ui->Etiquette5;
 }
-QLabel *MainWindow::routeFileLabel() const
+QLabel *MainWindowControls::routeFileLabel() const
 {
     return ui->Etiquette20;
 }
-QLabel *MainWindow::pointerReadoutLabel() const
+QLabel *MainWindowControls::pointerReadoutLabel() const
 {
     return ui->Etiquette21;
 }

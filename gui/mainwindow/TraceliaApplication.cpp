@@ -1,6 +1,5 @@
 #include "gui/mainwindow/TraceliaApplication.h"
 
-#include "core/DiskFileStore.h"
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "library/LibrarySwitch.h"
@@ -14,7 +13,8 @@ TraceliaApplication::TraceliaApplication()
     // Every bare file name of the run resolves in the program's own folder.
     m_folderReady = core::enterProgramFolder();
     const core::Services services{&m_values, &m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
-    m_window = std::make_unique<MainWindow>(services);
+    m_files = std::make_unique<core::DiskFileStore>();
+    m_window = std::make_unique<MainWindow>(services, *m_files);
 }
 
 TraceliaApplication::~TraceliaApplication() = default;
@@ -36,9 +36,8 @@ bool TraceliaApplication::startUp(const QString &gpxFile)
     }
     // A library change that a stopped run left half made is taken back before anything lists it.
     // Under the lock: another tracelia's change in progress is not a stopped one.
-    core::DiskFileStore files;
-    const core::StoreLock lock(files);
-    if (lock.held() && !library::restoreInterruptedChange(files))
+    const core::StoreLock lock(*m_files);
+    if (lock.held() && !library::restoreInterruptedChange(*m_files))
         m_messages.message(core::MessageService::Box{
             QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas pu être "
                            "annulée : le fichier %1 est gardé pour le prochain démarrage.")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
 #include "core/Services.h"
 #include "gui/services/QtMessageService.h"
@@ -33,6 +34,8 @@ private:
     gui::SystemClock m_clock;
     gui::SystemClipboard m_clipboard;
     core::QSettingsStore m_settings;
+    // The one store of the library files, in the program's folder.
+    std::unique_ptr<core::DiskFileStore> m_files;
     gui::QtProgramControl m_program;
     std::unique_ptr<MainWindow> m_window;
 };

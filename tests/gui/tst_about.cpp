@@ -39,12 +39,12 @@ private slots:
 
     void credits()
     {
-        const QStringList lines = aboutCredits(u"\n"_s).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = aboutCredits().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.first(), u"Tracelia 2001"_s);
         AboutDialog about;
-        about.setCredits(aboutCredits(u"\n"_s));
-        QCOMPARE(about.findChild<QLabel *>(u"lblAbout"_s)->text(), aboutCredits(u"\n"_s));
+        about.setCredits(aboutCredits());
+        QCOMPARE(about.findChild<QLabel *>(u"lblAbout"_s)->text(), aboutCredits());
     }
 
     // Centred at each opening, wherever it was before.

@@ -465,7 +465,10 @@ private slots:
         QVERIFY(black > 0);
         QCOMPARE(copied.pixelColor(copied.width() / 2, 0), QColor(Qt::black)); // the frame
 
-        QVERIFY(image2->isHidden());
+        // The copy stays in sight a moment, then the message says where it went.
+        QVERIFY(!image2->isHidden());
+        QVERIFY(m_messages.boxes.isEmpty());
+        QTRY_VERIFY(image2->isHidden());
         QVERIFY(!control<QWidget>("Image1")->isHidden());
         QCOMPARE(m_messages.boxes.size(), 1);
         QCOMPARE(m_messages.boxes.first().text,

@@ -144,9 +144,7 @@ private slots:
         write(report, "\"Le : 5 / 3 / 2001 \xE0 14 / 30 / 5\"\r\n\"\"\r\n");
         QImage picture(300, 100, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        m_f->clipboard.setImage(picture);
-        m_f->values.editorFile = report;
-        m_editor->startUp();
+        m_editor->startUp({report, picture, {}});
 
         QCOMPARE(QDir::currentPath(), QDir(core::programFolder()).canonicalPath());
         auto *image = m_editor->findChild<QLabel *>(u"Image1"_s);
@@ -163,10 +161,9 @@ private slots:
         QVERIFY(qAbs(m_editor->geometry().center().y() - screen.center().y()) <= 8);
     }
 
-    void startUpWithEmptyClipboard()
+    void startUpWithoutPicture()
     {
-        m_f->values.editorFile = m_dir->filePath(u"missing.txt"_s);
-        m_editor->startUp();
+        m_editor->startUp({m_dir->filePath(u"missing.txt"_s), {}, {}});
         auto *image = m_editor->findChild<QLabel *>(u"Image1"_s);
         QVERIFY(image->pixmap().isNull());
         QCOMPARE(m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)->y(), image->height() + 48);
@@ -177,8 +174,7 @@ private slots:
 
     void resizingFitsTheTextArea()
     {
-        m_f->values.editorFile = m_dir->filePath(u"missing.txt"_s);
-        m_editor->startUp();
+        m_editor->startUp({m_dir->filePath(u"missing.txt"_s), {}, {}});
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
         m_editor->resize(820, 610);
@@ -304,9 +300,7 @@ private slots:
         write(report, "Col du Pourtalet   1794 m\r\n");
         QImage picture(200, 100, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        m_f->clipboard.setImage(picture);
-        m_f->values.editorFile = report;
-        m_editor->startUp();
+        m_editor->startUp({report, picture, {}});
         m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)->appendPlainText(u"Typed after the report"_s);
 
         const QString pdf = m_dir->filePath(u"route.pdf"_s);

@@ -67,8 +67,6 @@ private slots:
         QDir(core::programFolder()).removeRecursively();
         QVERIFY(core::enterProgramFolder());
         prepareServices();
-        m_values.currentFile.clear();
-        m_values.editorFile.clear();
         m_clock.set(QDateTime(QDate(2001, 3, 5), QTime(14, 30, 5)));
         openWindow();
     }
@@ -90,8 +88,6 @@ private slots:
                                                       "\"Distance : 20 km\"\r\n"
                                                       "\"Arriv\xE9"
                                                       "e : 15 h 10\"\r\n"));
-        QCOMPARE(m_values.currentFile, u"it305.txt"_s);
-        QCOMPARE(m_values.editorFile, u"it305.txt"_s);
 
         // The white-background drawing is on the clipboard.
         const QImage picture = m_clipboard.image();
@@ -128,7 +124,6 @@ private slots:
         m_window->writeReport();
         QVERIFY(contents(u"it57.txt"_s)
                     .startsWith("\"Le : 5 / 3 / 2001 \xE0 14 / 5 / 7\"\r\n\"\"\r\n\"Distance"));
-        QCOMPARE(m_values.editorFile, u"it57.txt"_s);
         QCOMPARE(editorWindow(), editor);
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->windowTitle(), u"Editeur de texte: it305.txt"_s);
@@ -192,7 +187,6 @@ private slots:
         QVERIFY(box.text.contains(u"it305.txt"_s));
         QCOMPARE(box.icon, core::MessageService::Icon::Exclamation);
         QVERIFY(!editorWindow());
-        QVERIFY(m_values.editorFile.isEmpty());
         QVERIFY(m_clipboard.image().isNull());
         QCOMPARE(m_program.beepCount, 0);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "tests/support/FixedClock.h"
@@ -28,6 +29,7 @@ protected:
     core::MemoryClipboard m_clipboard;
     std::unique_ptr<core::QSettingsStore> m_settings;
     core::RecordingProgramControl m_program;
+    core::DiskFileStore m_files;          // the current folder
     std::unique_ptr<MainWindow> m_window; // last, so it goes before the services it points to
 
     // Nothing answered or recorded yet, an empty clipboard, and the settings in a
@@ -53,7 +55,7 @@ protected:
     {
         const core::Services services{&m_values,    &m_messages,      &m_clock,
                                       &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<MainWindow>(services);
+        m_window = std::make_unique<MainWindow>(services, m_files);
     }
 
     // Back to the folder the test started in; the settings go before their folder.

@@ -1,30 +1,31 @@
-// GPX files in: a recorded track or a planned route becomes the route in the
-// grid, from the command line or dropped on the window.
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/GpxOpening.h"
 
-#include "gui/widgets/GridControl.h"
-
-#include "core/DiskFileStore.h"
 #include "core/TextValues.h"
 #include "gpx/GpxImport.h"
+#include "gui/mainwindow/GridTyping.h"
+#include "gui/mainwindow/LibraryAccess.h"
+#include "gui/mainwindow/MainWindowControls.h"
+#include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/Caption.h"
+#include "gui/widgets/GridControl.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 namespace gui {
 
-namespace {
+GpxOpening::GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
+                       RouteDrawing &drawing, GridTyping &typing, LibraryAccess &library)
+    : m_controls(controls), m_services(services), m_files(files), m_drawing(drawing), m_typing(typing),
+      m_library(library)
+{
+}
 
-// The first local .gpx file among the dropped ones.
-QString droppedGpxFile(const QMimeData *mime)
+QString GpxOpening::droppedGpxFile(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
         return QString();
@@ -35,17 +36,9 @@ QString droppedGpxFile(const QMimeData *mime)
     return QString();
 }
 
-} // namespace
-
-void MainWindow::connectGpx()
+bool GpxOpening::open(const QString &path)
 {
-    setAcceptDrops(true);
-}
-
-bool MainWindow::openGpx(const QString &path)
-{
-    core::DiskFileStore files;
-    const gpx::ImportResult result = gpx::readGpxFile(files, path);
+    const gpx::ImportResult result = gpx::readGpxFile(m_files, path);
     if (!result.route) {
         // The route on screen stays as it was.
         m_services.messages->message({result.error,
@@ -58,8 +51,8 @@ bool MainWindow::openGpx(const QString &path)
 
     // As "New" with "No" to keeping the data: every row is the file's.
     const QList<gpx::RoutePoint> &points = result.route->points;
-    const bool metres = metresCheck()->isChecked();
-    GridControl *grid = routeGrid();
+    const bool metres = m_controls.metresCheck()->isChecked();
+    GridControl *grid = m_controls.routeGrid();
     grid->setRows(int(points.size()) + 1);
     for (int row = 1; row <= points.size(); ++row) {
         const gpx::RoutePoint &point = points[row - 1];
@@ -71,30 +64,13 @@ bool MainWindow::openGpx(const QString &path)
                           metres ? QString::number(point.legMetres)
                                  : core::generalNumber(point.legMetres / 1000.0));
     }
-    m_state.pointCount = int(points.size());
-    m_gpxRouteName = result.route->name;
-    m_cellBuffer.clear();
-    gui::setCaption(routeFileLabel(), QFileInfo(path).fileName());
-    saveRouteButton()->setVisible(true);
-    drawProfile();
+    m_drawing.state().pointCount = int(points.size());
+    m_library.offerName(result.route->name);
+    m_typing.restart();
+    gui::setCaption(m_controls.routeFileLabel(), QFileInfo(path).fileName());
+    m_controls.saveRouteButton()->setVisible(true);
+    m_drawing.draw();
     return true;
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!droppedGpxFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    const QString file = droppedGpxFile(event->mimeData());
-    if (file.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over, so that a message box does not hold up
-    // the program the file came from.
-    QTimer::singleShot(0, this, [this, file] { openGpx(file); });
 }
 
 } // namespace gui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/FileStore.h"
+#include "core/Services.h"
+
+#include <QString>
+
+class QMimeData;
+
+namespace gui {
+
+class GridTyping;
+class LibraryAccess;
+class MainWindowControls;
+class RouteDrawing;
+
+// GPX files in: a recorded track or a planned route becomes the route in the
+// grid and is drawn, from the command line or dropped on the window.
+class GpxOpening
+{
+public:
+    GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
+               RouteDrawing &drawing, GridTyping &typing, LibraryAccess &library);
+
+    // False, with a message and the route left as it was, when the file cannot be used.
+    bool open(const QString &path);
+
+    // The first local .gpx file among dropped ones; empty when there is none.
+    static QString droppedGpxFile(const QMimeData *mime);
+
+private:
+    MainWindowControls &m_controls;
+    core::Services m_services;
+    core::FileStore &m_files;
+    RouteDrawing &m_drawing;
+    GridTyping &m_typing;
+    LibraryAccess &m_library;
+};
+
+} // namespace gui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Services.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+
+class QTimer;
+
+namespace gui {
+
+class GridTyping;
+class LibraryAccess;
+class MainWindowControls;
+class RouteDrawing;
+
+// The main window's commands on the route and its picture: "New", typing into
+// the grid, the option boxes that redraw, the pointer read-out, "Copier
+// l'image", the scale boxes and the notices.
+class RouteCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    RouteCommands(MainWindowControls &controls, const core::Services &services, RouteDrawing &drawing,
+                  GridTyping &typing, LibraryAccess &library, std::function<void()> endProgram,
+                  QWidget *mainWindow);
+
+    void newRoute();
+    void copyPicture();
+    void showLicence();
+    void showHelp();
+    void defaultScales();
+    // Pointer read-out over Image1, and the right press that hides Image2.
+    void readPointerAt(QPointF position);
+    void image2Pressed(Qt::MouseButton button);
+    // The "Kms" / "Mètres" pair, kept exclusive.
+    void selectKilometres(bool ticked);
+    void selectMetres(bool ticked);
+
+protected:
+    // The first key typed in a scale box switches to the typed scales.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectOptions();
+    void connectPictures();
+    bool askPointCount();
+    bool askKeepData(int oldPointCount);
+    void gridFocusLost();
+
+    MainWindowControls &m_controls;
+    core::Services m_services;
+    RouteDrawing &m_drawing;
+    GridTyping &m_typing;
+    LibraryAccess &m_library;
+    std::function<void()> m_endProgram;
+    QWidget *m_mainWindow;
+    // Hides the clipboard picture a moment after "Copier l'image" showed it.
+    QTimer *m_copyShown;
+};
+
+} // namespace gui

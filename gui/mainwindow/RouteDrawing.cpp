@@ -1,0 +1,189 @@
+#include "gui/mainwindow/RouteDrawing.h"
+
+#include "core/TextValues.h"
+#include "gui/mainwindow/GridTyping.h"
+#include "gui/mainwindow/MainWindowControls.h"
+#include "gui/scalesheet/ScaleSheet.h"
+#include "gui/widgets/Caption.h"
+#include "gui/widgets/GridControl.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/RouteTableModel.h"
+#include "route/DrawCommand.h"
+#include "route/DrawingLayout.h"
+#include "route/ProfileDrawing.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace gui {
+
+using namespace route;
+
+namespace {
+
+// The six lines of an empty profile: the two axes and the frame.
+void drawEmptyFrame(core::DrawingSurface &surface)
+{
+    using namespace route::layout;
+    surface.line({AxisLeft, AxisY}, {AxisRight, AxisY});
+    surface.line({AxisLeft, OriginOffset}, {AxisLeft, AxisY});
+    drawFrame(surface);
+}
+
+} // namespace
+
+RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing, core::ProgramValues &values)
+    : m_controls(controls), m_typing(typing), m_values(values)
+{
+    // What the grid shows may no longer be what was drawn.
+    RouteTableModel *model = controls.routeGrid()->routeModel();
+    const auto changed = [this] { m_gridChanged = true; };
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(controls.metresCheck(), &QCheckBox::toggled, this, changed);
+}
+
+RouteDrawing::~RouteDrawing() = default;
+
+void RouteDrawing::draw()
+{
+    // "Copier l'image" and "Enregistrer texte" are shown at the end of the
+    // command; nothing in between shows them, so they are not hidden first
+    // (which would only repaint them and what lies under them).
+    m_controls.drawButton()->setVisible(true);
+
+    const DrawInputs inputs = readInputs();
+    const DrawOptions options = readOptions(inputs);
+    const DrawOutputs out = computeItinerary(inputs, m_state, m_values);
+    m_gridChanged = false;
+
+    if (out.showScaleBoxes) {
+        m_controls.horizontalScaleBox()->setVisible(true);
+        m_controls.verticalScaleBox()->setVisible(true);
+        m_controls.lowAltitudeBox()->setVisible(true);
+    }
+    ProfileSurfaces drawing = surfaces();
+    prepareDrawing(drawing, options);
+    showOutputs(out);
+
+    drawGraduationsAndProfile(drawing, options, m_state, m_values, out.routeLength);
+}
+
+DrawInputs RouteDrawing::readInputs() const
+{
+    DrawInputs in;
+    const int points = std::clamp(m_state.pointCount, 0, MaxPoints);
+    const GridControl *grid = m_controls.routeGrid();
+    for (int i = 1; i <= points; ++i) {
+        if (i < grid->rowCount() && grid->columnCount() >= 4)
+            in.rows.append(DrawInputs::Row{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
+        else
+            in.rows.append(std::nullopt);
+    }
+    in.horizontalScale = m_controls.horizontalScaleBox()->text();
+    in.verticalScale = m_controls.verticalScaleBox()->text();
+    in.lowAltitude = m_controls.lowAltitudeBox()->text();
+    in.highAltitude = m_controls.highAltitudeBox()->text();
+    in.departureHours = m_controls.departureHoursBox()->text();
+    in.departureMinutes = m_controls.departureMinutesBox()->text();
+    in.gentleSpeed = m_controls.gentleSpeedBox()->text();
+    in.mediumSpeed = m_controls.mediumSpeedBox()->text();
+    in.steepSpeed = m_controls.steepSpeedBox()->text();
+    in.pauseMinutes = m_controls.pauseMinutesBox()->text();
+    in.pausePoint = m_controls.pausePointBox()->text();
+    in.metres = m_controls.metresCheck()->isChecked();
+    in.customScale = m_controls.customScaleCheck()->isChecked();
+    const std::array<QRadioButton *, 5> options = m_controls.verticalScaleOptions();
+    const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,
+                                    VerticalScale::Quarter, VerticalScale::ThreeQuarters};
+    // With no button selected the profile is not reduced, as with "Optimisé".
+    in.verticalScaleOption = VerticalScale::Optimised;
+    for (int i = 0; i < 5; ++i) {
+        if (options[i]->isChecked())
+            in.verticalScaleOption = scales[i];
+    }
+    return in;
+}
+
+DrawOptions RouteDrawing::readOptions(const DrawInputs &inputs) const
+{
+    DrawOptions options;
+    options.distanceTicks = m_controls.distanceTicksCheck()->isChecked();
+    options.altitudeTicks = m_controls.altitudeTicksCheck()->isChecked();
+    options.frame = m_controls.frameCheck()->isChecked();
+    options.circles = m_controls.circlesCheck()->isChecked();
+    options.names = m_controls.namesCheck()->isChecked();
+    options.points = m_controls.pointsCheck()->isChecked();
+    options.gradientLabels = m_controls.gradientLabelsCheck()->isChecked();
+    options.eraseSheet = m_controls.eraseSheetCheck()->isChecked();
+    options.pausePoint = core::numericValue(inputs.pausePoint);
+    return options;
+}
+
+// The lists, the grid's current cell, the buttons and the scale boxes after a computation.
+void RouteDrawing::showOutputs(const DrawOutputs &out)
+{
+    m_controls.itineraryList()->clear();
+    m_controls.summaryList()->clear();
+    m_controls.itineraryList()->addItems(out.itinerary);
+    m_controls.summaryList()->addItems(out.summary);
+
+    // Reading the grid leaves its current cell on the last point's distance.
+    GridControl *grid = m_controls.routeGrid();
+    if (out.pointsRead > 0 && out.pointsRead < grid->rowCount())
+        grid->setCurrentCell(out.pointsRead, 3);
+    m_typing.restart();
+
+    m_controls.copyPictureButton()->setVisible(true);
+    m_controls.saveReportButton()->setVisible(true);
+
+    if (out.horizontalScale)
+        m_controls.horizontalScaleBox()->setText(*out.horizontalScale);
+    if (out.verticalScale)
+        m_controls.verticalScaleBox()->setText(*out.verticalScale);
+    if (out.lowAltitude)
+        m_controls.lowAltitudeBox()->setText(*out.lowAltitude);
+    if (out.highAltitude)
+        m_controls.highAltitudeBox()->setText(*out.highAltitude);
+    gui::setCaption(m_controls.scaleCaptionLabel(), out.scaleCaption);
+}
+
+void RouteDrawing::clearProfile()
+{
+    ProfileSurfaces drawing = surfaces();
+    core::DrawingSurface *sheet = drawing.sheet ? drawing.sheet() : nullptr;
+    if (sheet) {
+        sheet->setMillimetreScale();
+        sheet->setUserScale(layout::SurfaceWidth, layout::SurfaceHeight);
+    }
+    m_controls.itineraryList()->clear();
+    m_controls.summaryList()->clear();
+    if (sheet)
+        sheet->erase();
+    if (drawing.image1) {
+        drawing.image1->erase();
+        drawEmptyFrame(*drawing.image1);
+    }
+    if (sheet)
+        drawEmptyFrame(*sheet);
+}
+
+ProfileSurfaces RouteDrawing::surfaces()
+{
+    ProfileSurfaces drawing;
+    drawing.image1 = m_controls.profilePicture();
+    drawing.image2 = m_controls.clipboardPicture();
+    drawing.sheet = [this]() -> core::DrawingSurface * {
+        if (!m_scaleSheet)
+            m_scaleSheet = std::make_unique<gui::ScaleSheet>();
+        return &m_scaleSheet->sheet();
+    };
+    return drawing;
+}
+
+} // namespace gui
