@@ -2,7 +2,9 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "gui/editor/EditorWindow.h"
+#include "gui/services/DiskFileStore.h"
 #include "gui/widgets/PictureBox.h"
+#include "library/ReportFile.h"
 #include "route/TextReport.h"
 
 #include <QListWidget>
@@ -29,7 +31,8 @@ void MainWindow::writeReport()
     // One reading of the clock, so that the name and the first line agree.
     const QDateTime now = m_services.clock->now();
     values.currentFile = reportFileName(now);
-    if (!appendReport(values.currentFile, reportLines(now, nameLine, statistics))) {
+    gui::DiskFileStore files;
+    if (!library::appendReport(files, values.currentFile, reportLines(now, nameLine, statistics))) {
         // The editor is not opened on a report that is not there.
         m_services.messages->message({reportErrorMessage(values.currentFile),
                                       core::MessageService::Buttons::Ok,
