@@ -6,6 +6,7 @@
 #include "gui/services/FrenchUi.h"
 #include "gui/widgets/GridControl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -130,6 +131,30 @@ private slots:
         m_messages.queueInput(QString());
         QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
         QCOMPARE(m_messages.inputs.last().defaultAnswer, QString("?"));
+    }
+
+    // With "Mètres" ticked the grid shows the same legs in whole metres, and
+    // the same route is drawn.
+    void legsInMetres()
+    {
+        const QString path = writeFile(QStringLiteral("pic.gpx"), RecordedHike::file());
+        QVERIFY(m_window->openGpx(path));
+        auto *grid = control<GridControl>("Grille1");
+        QStringList kilometres;
+        for (int row = 1; row <= 50; ++row)
+            kilometres.append(grid->cellText(row, 3));
+        const QStringList itinerary = lines("Liste1");
+
+        control<QCheckBox>("Coche12")->setChecked(true);
+        QVERIFY(m_window->openGpx(path));
+        const QRegularExpression whole(QStringLiteral("^\\d+$"));
+        for (int row = 1; row <= 50; ++row) {
+            const QString metres = grid->cellText(row, 3);
+            QVERIFY2(whole.match(metres).hasMatch(), qPrintable(metres));
+            QCOMPARE(metres.toLongLong(), std::llround(kilometres[row - 1].toDouble() * 1000));
+            QVERIFY2(whole.match(grid->cellText(row, 2)).hasMatch(), qPrintable(grid->cellText(row, 2)));
+        }
+        QCOMPARE(lines("Liste1"), itinerary);
     }
 
     // A dropped .gpx file is opened; other files are not taken.
