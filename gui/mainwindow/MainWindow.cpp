@@ -6,6 +6,7 @@
 #include "core/Twips.h"
 #include "gui/widgets/Caption.h"
 #include "route/DrawCommand.h"
+#include "route/GridReading.h"
 #include "route/ProfileDrawing.h"
 
 #include "gui/ui/ui_profil2.h"
@@ -100,14 +101,16 @@ void MainWindow::startUp()
 DrawInputs MainWindow::readDrawInputs() const
 {
     DrawInputs in;
-    const int points = std::clamp(m_state.pointCount, 0, MaxPoints);
+    const int points = std::clamp(m_pointCount, 0, MaxPoints);
     const GridControl *grid = routeGrid();
+    QList<std::optional<GridRow>> rows;
     for (int i = 1; i <= points; ++i) {
         if (i < grid->rowCount() && grid->columnCount() >= 4)
-            in.rows.append(DrawInputs::Row{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
+            rows.append(GridRow{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
         else
-            in.rows.append(std::nullopt);
+            rows.append(std::nullopt);
     }
+    in.route = readGridRoute(rows, m_state.route, metresCheck()->isChecked());
     in.horizontalScale = horizontalScaleBox()->text();
     in.verticalScale = verticalScaleBox()->text();
     in.lowAltitude = lowAltitudeBox()->text();
@@ -119,7 +122,6 @@ DrawInputs MainWindow::readDrawInputs() const
     in.steepSpeed = steepSpeedBox()->text();
     in.pauseMinutes = pauseMinutesBox()->text();
     in.pausePoint = pausePointBox()->text();
-    in.metres = metresCheck()->isChecked();
     in.customScale = customScaleCheck()->isChecked();
     const std::array<QRadioButton *, 5> options = verticalScaleOptions();
     const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,
@@ -142,7 +144,7 @@ void MainWindow::drawProfile()
 
     const DrawInputs inputs = readDrawInputs();
     const DrawOptions options = readDrawOptions(inputs);
-    const DrawOutputs out = computeItinerary(inputs, m_state, *m_services.values);
+    const DrawOutputs out = computeItinerary(inputs, m_state);
 
     if (out.showScaleBoxes) {
         horizontalScaleBox()->setVisible(true);
@@ -153,7 +155,7 @@ void MainWindow::drawProfile()
     prepareDrawing(drawing, options);
     showDrawOutputs(out);
 
-    drawGraduationsAndProfile(drawing, options, m_state, *m_services.values, out.routeLength);
+    drawGraduationsAndProfile(drawing, options, m_state, out.routeLength);
 }
 
 DrawOptions MainWindow::readDrawOptions(const DrawInputs &inputs) const

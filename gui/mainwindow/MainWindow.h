@@ -49,6 +49,9 @@ public:
 
     const route::RouteState &state() const { return m_state; }
     route::RouteState &state() { return m_state; }
+    // The points of the grid's route, set by "New", a picked route or a GPX file.
+    int pointCount() const { return m_pointCount; }
+    void setPointCount(int points) { m_pointCount = points; }
 
     // The draw command ("Traçé").
     void drawProfile();
@@ -196,6 +199,7 @@ private:
 
     core::Services m_services;
     route::RouteState m_state;
+    int m_pointCount = 0;
     int m_profileNumber = 0;
     int m_profileRows = 0;
     QString m_cellBuffer;

@@ -121,12 +121,12 @@ void MainWindow::newRoute()
     m_gpxRouteName.clear();
     clearProfile();
 
-    const int oldPointCount = m_state.pointCount;
+    const int oldPointCount = m_pointCount;
     if (!askPointCount() || !askKeepData(oldPointCount))
         return;
     GridControl *grid = routeGrid();
-    grid->setRows(m_state.pointCount + 1);
-    for (int row = 1; row <= m_state.pointCount; ++row)
+    grid->setRows(m_pointCount + 1);
+    for (int row = 1; row <= m_pointCount; ++row)
         grid->setCellText(row, 0, QString::number(row));
 }
 
@@ -165,8 +165,8 @@ bool MainWindow::askPointCount()
     // The route tables hold MaxPoints points: a larger answer is brought down, and said so.
     if (parsed.broughtDown)
         m_services.messages->message(pointCountCutMessage());
-    m_state.pointCount = parsed.points;
-    itineraryList()->addItem(QStringLiteral("Nombre de points = ") + QString::number(m_state.pointCount));
+    m_pointCount = parsed.points;
+    itineraryList()->addItem(QStringLiteral("Nombre de points = ") + QString::number(m_pointCount));
     return true;
 }
 
@@ -237,14 +237,12 @@ void MainWindow::copyPicture()
 
 void MainWindow::showLicence()
 {
-    m_services.messages->message(
-        licenceNotice(m_services.settings->text(core::Setting::ContactEmail), m_services.values->lineFeed));
+    m_services.messages->message(licenceNotice(m_services.settings->text(core::Setting::ContactEmail)));
 }
 
 void MainWindow::showHelp()
 {
-    m_services.messages->message(
-        helpText(m_services.settings->text(core::Setting::ContactEmail), m_services.values->lineFeed));
+    m_services.messages->message(helpText(m_services.settings->text(core::Setting::ContactEmail)));
 }
 
 void MainWindow::defaultScales()
@@ -299,9 +297,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::readPointerAt(QPointF position)
 {
-    const PointerReadout readout =
-        readPointer(position, m_state.lowAltitude, m_state.verticalFactor,
-                    m_services.values->horizontalFactor, m_services.values->lineFeed);
+    const PointerReadout readout = readPointer(position, m_state.scales);
     QLabel *label = pointerReadoutLabel();
     if (!readout.visible) {
         label->hide();

@@ -73,7 +73,7 @@ bool MainWindow::openGpx(const QString &path)
                           metres ? QString::number(std::llround(point.legKm * 1000.0))
                                  : core::generalNumber(point.legKm));
     }
-    m_state.pointCount = int(points.size());
+    m_pointCount = int(points.size());
     m_gpxRouteName = result.route->name;
     m_cellBuffer.clear();
     gui::setCaption(routeFileLabel(), QFileInfo(path).fileName());

@@ -137,7 +137,7 @@ void MainWindow::pickRoute(int index)
         return;
 
     grid->setRows(picked.rows);
-    m_state.pointCount = picked.rows - 1;
+    m_pointCount = picked.rows - 1;
     for (int k = 1; k <= picked.cells.size(); ++k) {
         grid->setCellText(k, 0, QString::number(k));
         for (int column = 1; column <= 3; ++column)
@@ -162,10 +162,13 @@ void MainWindow::saveRoute()
     storedNamesList()->setVisible(false);
     storedRoutesList()->clear();
 
+    // The route as last drawn; points the drawing did not have are empty.
     QList<library::RoutePoint> points;
-    const int number = std::clamp(m_state.pointCount, 0, MaxPoints);
-    for (int i = 1; i <= number; ++i)
-        points.append({m_state.names[i], m_state.altitudes[i], m_state.distances[i]});
+    const int number = std::clamp(m_pointCount, 0, MaxPoints);
+    for (int i = 0; i < number; ++i) {
+        const route::RoutePoint point = m_state.route.points.value(i);
+        points.append({point.name, point.altitude, point.legKm});
+    }
 
     gui::DiskFileStore files;
     const int rows = routeGrid()->rowCount();

@@ -64,7 +64,7 @@ private slots:
 
         auto *grid = control<GridControl>("Grille1");
         QCOMPARE(grid->rowCount(), 51);
-        QCOMPARE(m_window->state().pointCount, 50);
+        QCOMPARE(m_window->pointCount(), 50);
         QCOMPARE(grid->cellText(0, 1), QString("NOM"));
         QCOMPARE(grid->cellText(1, 0), QString("1"));
         QCOMPARE(grid->cellText(1, 1), QString("Tour du Pic"));
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        m_window->state().pointCount = 6;
+        m_window->setPointCount(6);
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         const QStringList cells = gridCells();
         const QStringList itinerary = lines("Liste1");
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(m_messages.boxes[0].text, message);
         QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
         QCOMPARE(gridCells(), cells);
-        QCOMPARE(m_window->state().pointCount, 6);
+        QCOMPARE(m_window->pointCount(), 6);
         QCOMPARE(lines("Liste1"), itinerary);
 
         // And the save still offers no name of its own.
