@@ -10,9 +10,7 @@ static void BM_computeItinerary(benchmark::State &bench)
     route::DrawInputs in;
     for (int i = 0; i < route::MaxPoints; ++i) {
         const double altitude = 1000 + 400 * ((i * 7) % 11) - 150 * (i % 3);
-        in.rows.append(route::DrawInputs::Row{QStringLiteral("Point %1").arg(i + 1),
-                                              QString::number(altitude),
-                                              i ? QStringLiteral("1.25") : QStringLiteral("0")});
+        in.route.points.append({QStringLiteral("Point %1").arg(i + 1), altitude, i ? 1.25 : 0.0});
     }
     in.departureHours = "9";
     in.departureMinutes = "0";
@@ -23,11 +21,8 @@ static void BM_computeItinerary(benchmark::State &bench)
     in.pausePoint = "25";
     in.verticalScaleOption = route::VerticalScale::ThreeQuarters;
     route::RouteState state;
-    core::ProgramValues values;
-    for (auto _ : bench) {
-        state.pointCount = route::MaxPoints;
-        benchmark::DoNotOptimize(route::computeItinerary(in, state, values));
-    }
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(route::computeItinerary(in, state));
 }
 BENCHMARK(BM_computeItinerary)->Unit(benchmark::kMicrosecond);
 

@@ -17,30 +17,28 @@ namespace {
 struct Scene : ProfilePictures
 {
     RouteState state;
-    core::ProgramValues values;
     DrawOptions options;
     double routeLength = 0.0;
 
     Scene()
     {
         // A 50-point route over about 60 km, climbing and falling.
-        state.pointCount = MaxPoints;
         double low = 10000, high = 0;
         for (int i = 1; i <= MaxPoints; ++i) {
-            state.names[i] = QStringLiteral("Point n%1").arg(i);
-            state.altitudes[i] = 1200 + 800 * std::sin(i / 6.0) + 7 * i;
-            state.distances[i] = i == 1 ? 0.0 : 0.8 + 0.6 * ((i * 7) % 5) / 4.0;
-            if (i > 1)
-                state.gradients[i] =
-                    (state.altitudes[i] - state.altitudes[i - 1]) / (state.distances[i] * 10);
-            routeLength += state.distances[i];
-            low = std::min(low, state.altitudes[i]);
-            high = std::max(high, state.altitudes[i]);
+            const double altitude = 1200 + 800 * std::sin(i / 6.0) + 7 * i;
+            const double leg = i == 1 ? 0.0 : 0.8 + 0.6 * ((i * 7) % 5) / 4.0;
+            const double gradient =
+                i > 1 ? (altitude - state.route.points.last().altitude) / (leg * 10) : 0.0;
+            state.route.points.append({QStringLiteral("Point n%1").arg(i), altitude, leg});
+            state.gradients.append(gradient);
+            routeLength += leg;
+            low = std::min(low, altitude);
+            high = std::max(high, altitude);
         }
-        state.lowAltitude = low;
-        state.highAltitude = high;
-        state.verticalFactor = 65.0 / ((high - low) * 100) / 1.5;
-        values.horizontalFactor = 140.0 / (routeLength * 100000);
+        state.scales.lowAltitude = low;
+        state.scales.highAltitude = high;
+        state.scales.verticalFactor = 65.0 / ((high - low) * 100) / 1.5;
+        state.scales.horizontalFactor = 140.0 / (routeLength * 100000);
 
         options.distanceTicks = options.altitudeTicks = options.frame = true;
         options.circles = options.names = options.points = options.gradientLabels = true;
@@ -56,7 +54,7 @@ void drawingStages(benchmark::State &bench)
     for (auto _ : bench) {
         ProfileSurfaces s = scene.surfaces();
         prepareDrawing(s, scene.options);
-        drawGraduationsAndProfile(s, scene.options, scene.state, scene.values, scene.routeLength);
+        drawGraduationsAndProfile(s, scene.options, scene.state, scene.routeLength);
     }
 }
 BENCHMARK(drawingStages)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -68,7 +66,7 @@ void drawingStagesPainted(benchmark::State &bench)
     for (auto _ : bench) {
         ProfileSurfaces s = scene.surfaces();
         prepareDrawing(s, scene.options);
-        drawGraduationsAndProfile(s, scene.options, scene.state, scene.values, scene.routeLength);
+        drawGraduationsAndProfile(s, scene.options, scene.state, scene.routeLength);
         for (PictureBox *box : {&scene.image1, &scene.image2, &scene.sheet})
             benchmark::DoNotOptimize(box->picture().constBits());
     }

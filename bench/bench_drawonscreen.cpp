@@ -52,7 +52,7 @@ void drawOnScreen(benchmark::State &state)
         grid->setCellText(i, 2, QString::number(std::round(1200 + 800 * std::sin(i / 6.0) + 7 * i)));
         grid->setCellText(i, 3, i == 1 ? QStringLiteral("0") : QStringLiteral("1,2"));
     }
-    window.state().pointCount = route::MaxPoints;
+    window.setPointCount(route::MaxPoints);
     for (const char *option : {"Coche1", "Coche2", "Coche3", "Coche4", "Coche7", "Coche8", "Coche10"}) {
         auto *box = window.findChild<QCheckBox *>(QString::fromLatin1(option));
         box->blockSignals(true);

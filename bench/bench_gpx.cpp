@@ -35,7 +35,7 @@ static void BM_importLongTrack(benchmark::State &bench)
     const QByteArray gpx = longTrack();
     for (auto _ : bench) {
         const gpx::ImportResult result = gpx::importGpx(gpx, QStringLiteral("traversee.gpx"));
-        if (!result.route || result.route->points.size() != gpx::MaxRoutePoints)
+        if (!result.route || result.route->route.size() != route::MaxPoints)
             bench.SkipWithError("the track did not come down to 50 points");
         benchmark::DoNotOptimize(result);
     }

@@ -82,7 +82,6 @@ public:
     QPointF textCursor() const { return m_cursor; }
     void setTextCursor(QPointF position);
     void setTextCursorX(double x) { setTextCursor({x, m_cursor.y()}); }
-    void setTextCursorY(double y) { setTextCursor({m_cursor.x(), y}); }
 
     // User scale: the inner area spans width x height units, origin at its
     // top-left corner, y downwards.

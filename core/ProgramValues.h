@@ -9,8 +9,6 @@ namespace core {
 struct ProgramValues
 {
     const QString lineFeed = QStringLiteral("\n");
-    double horizontalFactor = 0.0;
-    QString verticalScaleText;
     int libraryMode = 0;
     int libraryChanged = 0;
     QString currentFile;

@@ -2,6 +2,7 @@
 // points whose legs add up to its length; anything else is a French text.
 #include "gpx/GpxImport.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,14 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    const QList<gpx::RoutePoint> &points = result.route->points;
-    if (points.size() < 2 || points.size() > gpx::MaxRoutePoints || points.first().legMetres != 0)
+    const QList<route::RoutePoint> &points = result.route->route.points;
+    if (points.size() < 2 || points.size() > route::MaxPoints || points.first().legKm != 0.0)
         std::abort();
     qint64 sum = 0;
-    for (const gpx::RoutePoint &point : points) {
-        if (point.legMetres < 0)
+    for (const route::RoutePoint &point : points) {
+        // Whole metres, as km.
+        const qint64 metres = std::llround(point.legKm * 1000.0);
+        if (metres < 0 || point.legKm != double(metres) / 1000.0 ||
+            point.altitude != std::round(point.altitude))
             std::abort();
-        sum += point.legMetres;
+        sum += metres;
     }
     if (sum != result.route->lengthMetres)
         std::abort();

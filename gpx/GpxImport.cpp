@@ -68,22 +68,55 @@ QList<Position> positions(const QList<GpxPoint> &points)
     return list;
 }
 
+// The track as the import sees it: distances along it, elevations filled in
+// and smoothed, and its highest and lowest point.
+struct Profile
+{
+    QList<double> distances;
+    QList<double> raw;
+    QList<double> smooth;
+    int highest = 0;
+    int lowest = 0;
+};
+
+Profile profileOf(const QList<GpxPoint> &points, const QList<Position> &track)
+{
+    Profile profile;
+    profile.distances = cumulativeDistances(track);
+    QList<std::optional<double>> recorded;
+    recorded.reserve(points.size());
+    for (const GpxPoint &p : points)
+        recorded.append(p.elevation);
+    profile.raw = filledElevations(profile.distances, recorded);
+    profile.smooth = smoothedElevations(profile.distances, profile.raw);
+    const QList<double> &smooth = profile.smooth;
+    profile.highest = int(std::max_element(smooth.begin(), smooth.end()) - smooth.begin());
+    profile.lowest = int(std::min_element(smooth.begin(), smooth.end()) - smooth.begin());
+    return profile;
+}
+
+// A kept point's own name, else the nearest waypoint's (matches are nearest
+// first), else the route's at either end.
+QString pointName(const QList<GpxPoint> &points, int i, const QList<WaypointMatch> &matches,
+                  const QList<GpxPoint> &named, const QString &routeName)
+{
+    if (!points[i].name.isEmpty())
+        return points[i].name;
+    for (const WaypointMatch &match : matches) {
+        if (match.point == i)
+            return named[match.waypoint].name;
+    }
+    if (i == 0 || i == points.size() - 1)
+        return routeName;
+    return QString();
+}
+
 ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWaypoints,
                      const QString &fallbackName)
 {
     const QList<GpxPoint> &points = source.points;
     const QList<Position> track = positions(points);
-    const QList<double> distances = cumulativeDistances(track);
-    QList<std::optional<double>> recorded;
-    recorded.reserve(points.size());
-    for (const GpxPoint &p : points)
-        recorded.append(p.elevation);
-    const QList<double> raw = filledElevations(distances, recorded);
-    const QList<double> smooth = smoothedElevations(distances, raw);
-
-    const int n = int(points.size());
-    const int highest = int(std::max_element(smooth.begin(), smooth.end()) - smooth.begin());
-    const int lowest = int(std::min_element(smooth.begin(), smooth.end()) - smooth.begin());
+    const Profile profile = profileOf(points, track);
 
     QList<GpxPoint> named;
     for (const GpxPoint &w : namingWaypoints) {
@@ -91,41 +124,31 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
             named.append(w);
     }
     const QList<WaypointMatch> matches = nearbyWaypoints(track, positions(named));
-    QList<int> required{highest, lowest};
+    QList<int> required{profile.highest, profile.lowest};
     for (const WaypointMatch &match : matches)
         required.append(match.point);
-    const QList<int> kept = selectPoints(distances, smooth, required, MaxRoutePoints);
+    const QList<int> kept = selectPoints(profile.distances, profile.smooth, required, route::MaxPoints);
 
-    ImportedRoute route;
-    route.name = source.name.isEmpty() ? fallbackName : source.name;
+    ImportedRoute imported;
+    imported.name = source.name.isEmpty() ? fallbackName : source.name;
     qint64 previousMetres = 0;
     for (int k = 0; k < kept.size(); ++k) {
         const int i = kept[k];
-        RoutePoint point;
-        point.name = points[i].name;
-        if (point.name.isEmpty()) {
-            // The nearest waypoint names it (matches are nearest first).
-            for (const WaypointMatch &match : matches) {
-                if (match.point == i) {
-                    point.name = named[match.waypoint].name;
-                    break;
-                }
-            }
-        }
-        if (point.name.isEmpty() && (i == 0 || i == n - 1))
-            point.name = route.name;
-        double altitude = smooth[i];
-        if (i == highest || i == lowest)
-            altitude = std::clamp(altitude, raw[i] - MaxExtremeShift, raw[i] + MaxExtremeShift);
-        point.altitude = int(std::lround(altitude));
+        route::RoutePoint point;
+        point.name = pointName(points, i, matches, named, imported.name);
+        double altitude = profile.smooth[i];
+        if (i == profile.highest || i == profile.lowest)
+            altitude =
+                std::clamp(altitude, profile.raw[i] - MaxExtremeShift, profile.raw[i] + MaxExtremeShift);
+        point.altitude = double(std::lround(altitude));
         // Legs from the rounded running total, so that they add up to the whole length.
-        const qint64 metres = std::llround(distances[i]);
-        point.legMetres = k == 0 ? 0 : metres - previousMetres;
+        const qint64 metres = std::llround(profile.distances[i]);
+        point.legKm = k == 0 ? 0.0 : double(metres - previousMetres) / 1000.0;
         previousMetres = metres;
-        route.points.append(point);
+        imported.route.points.append(point);
     }
-    route.lengthMetres = previousMetres;
-    return route;
+    imported.lengthMetres = previousMetres;
+    return imported;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileStore.h"
+#include "route/Route.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,20 +13,14 @@ namespace gpx {
 
 // Larger files are refused before they are read.
 constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
-// The route tables hold this many points.
-constexpr int MaxRoutePoints = 50;
 
-struct RoutePoint
-{
-    QString name;
-    int altitude = 0;     // whole metres
-    qint64 legMetres = 0; // from the previous kept point, along every point between; 0 for the first
-};
-
+// A route read from a GPX file: at most route::MaxPoints points, altitudes
+// in whole metres, each leg the whole metres from the previous kept point
+// along every point between, in km.
 struct ImportedRoute
 {
     QString name; // of the route or track, else of the file's metadata
-    QList<RoutePoint> points;
+    route::Route route;
     qint64 lengthMetres = 0; // the sum of the legs, the whole track's length to the metre
 };
 
@@ -38,7 +33,7 @@ struct ImportResult
 
 // The route of a GPX file's bytes: its first route (rte) with two usable
 // points, else its first such track (trk, segments joined), else its
-// waypoints; reduced to at most MaxRoutePoints points. `fileName` names the
+// waypoints; reduced to at most route::MaxPoints points. `fileName` names the
 // file in the error texts.
 ImportResult importGpx(const QByteArray &bytes, const QString &fileName);
 

@@ -74,8 +74,8 @@ QString label(const QString &text)
 class ItineraryComputation
 {
 public:
-    ItineraryComputation(const DrawInputs &in, RouteState &state, core::ProgramValues &values)
-        : m_in(in), m_state(state), m_values(values), m_separator(m_locale.decimalPoint())
+    ItineraryComputation(const DrawInputs &in, RouteState &state)
+        : m_in(in), m_state(state), m_scales(state.scales), m_separator(m_locale.decimalPoint())
     {
     }
 
@@ -84,6 +84,7 @@ public:
         readTiming();
         m_out.reduction = reductionFor(m_in.verticalScaleOption);
         prepareScaleBoxes();
+        takeRoute();
         walkRoute();
         computeHorizontalScale();
         computeAltitudeRange();
@@ -97,13 +98,14 @@ private:
 
     void readTiming();
     void prepareScaleBoxes();
+    void takeRoute();
     void walkRoute();
-    void readPoint(int i);
     void addLegGradient(int i);
     void walkLeg(int i);
     QString pointLine(int i, QLatin1StringView separator) const;
     void appendStartLine(int i);
     void appendArrivalLine(int i);
+    const RoutePoint &point(int i) const { return m_state.route.points[i]; }
     void appendSummary();
     void computeHorizontalScale();
     void computeAltitudeRange();
@@ -112,7 +114,7 @@ private:
 
     const DrawInputs &m_in;
     RouteState &m_state;
-    core::ProgramValues &m_values;
+    Scales &m_scales;
     const QLocale m_locale;
     const QString m_separator;
     DrawOutputs m_out;
@@ -149,23 +151,31 @@ void ItineraryComputation::prepareScaleBoxes()
     }
 }
 
-// The point loop, over the points the route tables can hold: one itinerary
-// line a point (two at the pause point), a start and an arrival line, and
-// the summary after the last point.
-void ItineraryComputation::walkRoute()
+// The route as it is drawn: at most MaxPoints points, and the start has no
+// leg before it.
+void ItineraryComputation::takeRoute()
 {
     RouteState &st = m_state;
-    // The start has no leg before it; a missing first row leaves it at 0.
-    st.distances[1] = 0.0;
-    const int n = std::clamp(st.pointCount, 0, MaxPoints);
-    st.pointCount = n;
+    st.route = m_in.route;
+    if (st.route.size() > MaxPoints)
+        st.route.points.resize(MaxPoints);
+    if (!st.route.isEmpty())
+        st.route.points.first().legKm = 0.0;
+    st.gradients = QList<double>(st.route.size(), 0.0);
+}
+
+// The point loop: one itinerary line a point (two at the pause point), a
+// start and an arrival line, and the summary after the last point.
+void ItineraryComputation::walkRoute()
+{
+    const int n = int(m_state.route.size());
     m_pausePoint = numericValue(m_in.pausePoint);
     m_pauseLength = numericValue(m_in.pauseMinutes);
 
-    for (int i = 1; i <= n; ++i) {
-        readPoint(i);
+    for (int i = 0; i < n; ++i) {
+        assign(m_run.cumulativeDistance, finite(m_run.cumulativeDistance + point(i).legKm));
         m_run.gradient = 0.0;
-        if (i == 1) {
+        if (i == 0) {
             appendStartLine(i);
             m_run.hoursAndMinutes(m_run.timeOfDay);
         } else {
@@ -173,7 +183,7 @@ void ItineraryComputation::walkRoute()
             walkLeg(i);
         }
         m_out.itinerary.append(pointLine(i, QLatin1StringView(" : ")));
-        if (i == n) {
+        if (i == n - 1) {
             appendArrivalLine(i);
             appendSummary();
         }
@@ -182,35 +192,15 @@ void ItineraryComputation::walkRoute()
     m_out.routeLength = m_run.cumulativeDistance;
 }
 
-// A cell that is not a number keeps the table's previous value.
-void ItineraryComputation::readPoint(int i)
-{
-    RouteState &st = m_state;
-    const int rowIndex = i - 1;
-    if (rowIndex < m_in.rows.size() && m_in.rows[rowIndex]) {
-        const DrawInputs::Row &row = *m_in.rows[rowIndex];
-        st.names[i] = row.name;
-        if (auto v = core::convertCell(row.altitude, m_locale))
-            st.altitudes[i] = *v;
-        if (auto v = core::convertCell(row.distance, m_locale))
-            st.distances[i] = *v;
-    }
-    // The grid keeps the metres; the tables hold kilometres.
-    if (m_in.metres)
-        st.distances[i] = st.distances[i] / 1000.0;
-    assign(m_run.cumulativeDistance, finite(m_run.cumulativeDistance + st.distances[i]));
-}
-
 // The gradient, in percent, of the leg ending at point i, and the climbing
 // and descending averages' sums.
 void ItineraryComputation::addLegGradient(int i)
 {
-    RouteState &st = m_state;
     Run &r = m_run;
-    if (auto legMetres = finite(st.distances[i] * 1000.0))
-        assign(r.gradient, divide(st.altitudes[i] - st.altitudes[i - 1], *legMetres));
+    if (auto legMetres = finite(point(i).legKm * 1000.0))
+        assign(r.gradient, divide(point(i).altitude - point(i - 1).altitude, *legMetres));
     assign(r.gradient, finite(r.gradient * 100.0));
-    st.gradients[i] = r.gradient;
+    m_state.gradients[i] = r.gradient;
     if (r.gradient > 0) {
         assign(r.climbSum, finite(r.climbSum + r.gradient));
         r.climbCount += 1;
@@ -235,10 +225,11 @@ void ItineraryComputation::walkLeg(int i)
         r.speed = st.mediumSpeed;
     else if (a >= 0 && a <= 4)
         r.speed = st.gentleSpeed;
-    assign(r.legDuration, divide(st.distances[i], r.speed));
+    assign(r.legDuration, divide(point(i).legKm, r.speed));
     assign(r.walkingDuration, finite(r.walkingDuration + r.legDuration));
     assign(r.timeOfDay, finite(r.timeOfDay + r.legDuration));
-    if (i == m_pausePoint) {
+    // The pause point is numbered from 1, as the itinerary's lines.
+    if (i + 1 == m_pausePoint) {
         r.hoursAndMinutes(r.timeOfDay);
         m_out.itinerary.append(pointLine(i, QLatin1StringView(" *: ")));
         assign(r.timeOfDay, finite(r.timeOfDay + m_pauseLength / 60.0));
@@ -248,10 +239,9 @@ void ItineraryComputation::walkLeg(int i)
 
 QString ItineraryComputation::pointLine(int i, QLatin1StringView separator) const
 {
-    const RouteState &st = m_state;
     const Run &r = m_run;
-    return fmt(i, u"00") + separator + fmt(st.altitudes[i], u"0000") + QLatin1StringView(" m ") +
-           fmt(st.distances[i], u"00.0") + QLatin1StringView(" Kms ") + fmt(r.cumulativeDistance, u"00.0") +
+    return fmt(i + 1, u"00") + separator + fmt(point(i).altitude, u"0000") + QLatin1StringView(" m ") +
+           fmt(point(i).legKm, u"00.0") + QLatin1StringView(" Kms ") + fmt(r.cumulativeDistance, u"00.0") +
            QLatin1StringView(" Kms  ") + fmt(r.gradient, u"00.0") + QLatin1StringView(" %  ") +
            fmt(r.walkingDuration * 60.0, u"000.0") + QLatin1StringView(" mn   ") + fmt(r.hours, u"00") +
            QLatin1StringView(" h ") + r.minutes + QLatin1StringView(" mn ");
@@ -259,14 +249,14 @@ QString ItineraryComputation::pointLine(int i, QLatin1StringView separator) cons
 
 void ItineraryComputation::appendStartLine(int i)
 {
-    m_out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Départ....")) +
-                           QStringLiteral(" : ") + fmt(m_state.altitudes[i], u"0000") + QStringLiteral(" m"));
+    m_out.itinerary.append(fmt(i + 1, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Départ....")) +
+                           QStringLiteral(" : ") + fmt(point(i).altitude, u"0000") + QStringLiteral(" m"));
 }
 
 void ItineraryComputation::appendArrivalLine(int i)
 {
-    m_out.itinerary.append(fmt(i, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Arrivée...")) +
-                           QStringLiteral("  ") + QStringLiteral(" : ") + fmt(m_state.altitudes[i], u"0000") +
+    m_out.itinerary.append(fmt(i + 1, u"00") + QStringLiteral(" : ") + label(QStringLiteral("Arrivée...")) +
+                           QStringLiteral("  ") + QStringLiteral(" : ") + fmt(point(i).altitude, u"0000") +
                            QStringLiteral(" m ") + fmt(m_run.cumulativeDistance, u"00.0") +
                            QStringLiteral(" Kms  "));
 }
@@ -300,19 +290,19 @@ void ItineraryComputation::appendSummary()
 void ItineraryComputation::computeHorizontalScale()
 {
     const double routeLength = m_run.cumulativeDistance;
-    assign(m_values.horizontalFactor, divide(ProfileWidth, routeLength * CentimetresPerKilometre));
+    assign(m_scales.horizontalFactor, divide(ProfileWidth, routeLength * CentimetresPerKilometre));
     double groundPerUnit = 0.0;
     double scaleNumber = 0.0;
     auto recomputeScale = [&] {
-        assign(groundPerUnit, divide(1.0, m_values.horizontalFactor));
+        assign(groundPerUnit, divide(1.0, m_scales.horizontalFactor));
         assign(scaleNumber, finite(core::wholePart(groundPerUnit / 100.0) * 100.0));
     };
     recomputeScale();
     if (m_in.customScale) {
-        assign(m_values.horizontalFactor, divide(1.0, numericValue(m_in.horizontalScale)));
+        assign(m_scales.horizontalFactor, divide(1.0, numericValue(m_in.horizontalScale)));
         recomputeScale();
     }
-    m_state.horizontalScale = scaleNumber;
+    m_scales.horizontalScale = scaleNumber;
     if (!m_in.customScale)
         m_out.horizontalScale = core::strForm(scaleNumber, m_locale);
 }
@@ -320,57 +310,56 @@ void ItineraryComputation::computeHorizontalScale()
 // The route's own altitude range, or the custom boxes' bounds.
 void ItineraryComputation::computeAltitudeRange()
 {
-    RouteState &st = m_state;
-    st.highAltitude = 0.0;
-    st.lowAltitude = 10000.0;
-    for (int i = 1; i <= st.pointCount; ++i) {
-        if (st.altitudes[i] >= st.highAltitude)
-            st.highAltitude = st.altitudes[i];
-        if (st.altitudes[i] <= st.lowAltitude)
-            st.lowAltitude = st.altitudes[i];
+    Scales &sc = m_scales;
+    sc.highAltitude = 0.0;
+    sc.lowAltitude = 10000.0;
+    for (const RoutePoint &p : m_state.route.points) {
+        if (p.altitude >= sc.highAltitude)
+            sc.highAltitude = p.altitude;
+        if (p.altitude <= sc.lowAltitude)
+            sc.lowAltitude = p.altitude;
     }
     if (m_in.customScale)
-        assign(st.lowAltitude, finite(numericValue(m_in.lowAltitude)));
+        assign(sc.lowAltitude, finite(numericValue(m_in.lowAltitude)));
     else
-        m_out.lowAltitude = core::strForm(st.lowAltitude, m_locale);
+        m_out.lowAltitude = core::strForm(sc.lowAltitude, m_locale);
     if (m_in.customScale)
-        assign(st.highAltitude, finite(numericValue(m_in.highAltitude)));
+        assign(sc.highAltitude, finite(numericValue(m_in.highAltitude)));
     else
-        m_out.highAltitude = core::strForm(st.highAltitude, m_locale);
+        m_out.highAltitude = core::strForm(sc.highAltitude, m_locale);
 }
 
 // The altitude range spans the profile's height divided by the reduction;
 // "1/1" takes the horizontal factor and a custom scale its box.
 void ItineraryComputation::computeVerticalScale()
 {
-    RouteState &st = m_state;
+    Scales &sc = m_scales;
     double range = 0.0;
-    assign(range, finite(st.highAltitude - st.lowAltitude));
+    assign(range, finite(sc.highAltitude - sc.lowAltitude));
     // A flat route still gets a factor.
     if (range == 0.0)
         range = 1.0;
     if (auto rangeCentimetres = finite(range * CentimetresPerMetre)) {
         if (auto f = divide(ProfileHeight, *rangeCentimetres))
-            assign(st.verticalFactor, divide(*f, m_out.reduction));
+            assign(sc.verticalFactor, divide(*f, m_out.reduction));
     }
     if (m_in.verticalScaleOption == VerticalScale::Equal)
-        st.verticalFactor = m_values.horizontalFactor;
+        sc.verticalFactor = m_scales.horizontalFactor;
     if (m_in.customScale)
-        assign(st.verticalFactor, divide(1.0, numericValue(m_in.verticalScale)));
+        assign(sc.verticalFactor, divide(1.0, numericValue(m_in.verticalScale)));
 
-    if (auto inverse = divide(1.0, st.verticalFactor))
-        m_values.verticalScaleText = fmt(*inverse, u"00");
+    if (auto inverse = divide(1.0, sc.verticalFactor))
+        m_scales.verticalScaleText = fmt(*inverse, u"00");
     if (!m_in.customScale)
-        m_out.verticalScale = core::strForm(numericValue(m_values.verticalScaleText), m_locale);
+        m_out.verticalScale = core::strForm(numericValue(m_scales.verticalScaleText), m_locale);
 }
 
 QString ItineraryComputation::scaleCaption() const
 {
-    const QString &lineFeed = m_values.lineFeed;
-    return QStringLiteral("Echelle horizontale ") + lineFeed + QStringLiteral("1 / ") +
-           core::generalNumber(m_state.horizontalScale * MillimetresPerCentimetre) + QStringLiteral(" ème") +
-           lineFeed + QStringLiteral("Echelle verticale  ") + lineFeed + QStringLiteral("1 / ") +
-           core::generalNumber(numericValue(m_values.verticalScaleText) * MillimetresPerCentimetre) +
+    return QStringLiteral("Echelle horizontale \n1 / ") +
+           core::generalNumber(m_scales.horizontalScale * MillimetresPerCentimetre) +
+           QStringLiteral(" ème\nEchelle verticale  \n1 / ") +
+           core::generalNumber(numericValue(m_scales.verticalScaleText) * MillimetresPerCentimetre) +
            QStringLiteral(" ème");
 }
 
@@ -388,9 +377,9 @@ std::optional<HoursMinutes> hoursAndMinutes(double t)
     return HoursMinutes{hours, formatNumber(minutes, u"00", QLocale::c())};
 }
 
-DrawOutputs computeItinerary(const DrawInputs &in, RouteState &state, core::ProgramValues &values)
+DrawOutputs computeItinerary(const DrawInputs &in, RouteState &state)
 {
-    return ItineraryComputation(in, state, values).compute();
+    return ItineraryComputation(in, state).compute();
 }
 
 } // namespace route

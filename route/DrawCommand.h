@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProgramValues.h"
+#include "route/Route.h"
 #include "route/RouteState.h"
 
 #include <QList>
@@ -24,22 +24,14 @@ enum class VerticalScale
 // What the draw command reads from the window, taken in one place.
 struct DrawInputs
 {
-    // Rows 1 to pointCount of the grid: name, altitude and distance texts.
-    // A row the grid does not have is missing, and its cells cannot be read.
-    struct Row
-    {
-        QString name;
-        QString altitude;
-        QString distance;
-    };
-    QList<std::optional<Row>> rows;
+    // The points as they are drawn, legs in km (see readGridRoute).
+    Route route;
 
     QString horizontalScale, verticalScale, lowAltitude, highAltitude; // scale boxes
     QString departureHours, departureMinutes;                          // departure hours and minutes
     QString gentleSpeed, mediumSpeed, steepSpeed;                      // speeds V1, V2, V3
     QString pauseMinutes;                                              // pause length, minutes
     QString pausePoint;                                                // pause point
-    bool metres = false;                                               // Coche12
     bool customScale = false;                                          // Coche5
     VerticalScale verticalScaleOption = VerticalScale::ThreeQuarters;  // Option1 to Option5
 };
@@ -55,7 +47,7 @@ struct DrawOutputs
     QString scaleCaption;
     double routeLength = 0.0; // cumulativeDistance: the route's length in km
     double reduction = 1.0;
-    int pointsRead = 0; // points read from the grid (at most MaxPoints)
+    int pointsRead = 0; // points of the route drawn (at most MaxPoints)
 };
 
 // The time t in hours as whole hours and cut minutes ("00").
@@ -67,9 +59,10 @@ struct HoursMinutes
 std::optional<HoursMinutes> hoursAndMinutes(double t);
 
 // The computation stages of the draw command: the point loop with the two
-// lists, then the scales and the altitude range. A step that cannot be
-// evaluated is skipped and the values it would have set keep their previous
-// values, in state and values as well.
-DrawOutputs computeItinerary(const DrawInputs &inputs, RouteState &state, core::ProgramValues &values);
+// lists, then the scales and the altitude range. The state takes the route
+// (at most MaxPoints points, the first leg 0) and its gradients. A step that
+// cannot be evaluated is skipped and the values it would have set keep their
+// previous values.
+DrawOutputs computeItinerary(const DrawInputs &inputs, RouteState &state);
 
 } // namespace route

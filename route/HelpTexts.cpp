@@ -4,7 +4,7 @@
 
 namespace route {
 
-QString helpText(const QString &contact, const QString &lineFeed)
+QString helpText(const QString &contact)
 {
     const QStringList lines = {
         QStringLiteral(" Bienvenue !"),
@@ -24,10 +24,10 @@ QString helpText(const QString &contact, const QString &lineFeed)
         QString(),
         QStringLiteral(" Bonne utilisation ! Orvel 04/01/2001"),
     };
-    return lines.join(lineFeed);
+    return lines.join(u'\n');
 }
 
-QString licenceNotice(const QString &contact, const QString &lineFeed)
+QString licenceNotice(const QString &contact)
 {
     const QStringList lines = {
         QStringLiteral(" Ce programme est un logiciel libre."),
@@ -37,7 +37,7 @@ QString licenceNotice(const QString &contact, const QString &lineFeed)
         QString(),
         QStringLiteral(" Contact : ") + contact,
     };
-    return lines.join(lineFeed);
+    return lines.join(u'\n');
 }
 
 } // namespace route

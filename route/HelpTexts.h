@@ -4,11 +4,11 @@
 
 namespace route {
 
-// The help message of "Aide ?": its sixteen lines joined by lineFeed, line 13
-// ending with the contact address.
-QString helpText(const QString &contact, const QString &lineFeed);
+// The help message of "Aide ?": its sixteen lines, line 13 ending with the
+// contact address.
+QString helpText(const QString &contact);
 
 // The free-software notice of "Licence", ending with the contact address.
-QString licenceNotice(const QString &contact, const QString &lineFeed);
+QString licenceNotice(const QString &contact);
 
 } // namespace route

@@ -120,22 +120,22 @@ void drawKilometreTicks(Surfaces &s, RouteState &st, double factor, double route
 }
 
 // The altitude's position: the surface's bottom edge for the lowest altitude.
-double altitudePosition(const RouteState &st, double altitude)
+double altitudePosition(const Scales &scales, double altitude)
 {
-    return SurfaceHeight - (altitude - st.lowAltitude) * CentimetresPerMetre * st.verticalFactor;
+    return SurfaceHeight - (altitude - scales.lowAltitude) * CentimetresPerMetre * scales.verticalFactor;
 }
 
 void drawAltitudeTicks(Surfaces &s, RouteState &st, double low, double high)
 {
     // Units per tick interval, upwards.
-    const double gap = AltitudeTickInterval * CentimetresPerMetre * st.verticalFactor;
+    const double gap = AltitudeTickInterval * CentimetresPerMetre * st.scales.verticalFactor;
     const double step = tickStep(gap, 1.0);
     int marks = 0;
     for (double j = 0.0; marks < maxMarks; j += step, ++marks) {
         const double a = low + AltitudeTickInterval * j;
         if (!(a <= high))
             break;
-        assign(st.penY, finite(altitudePosition(st, a)));
+        assign(st.penY, finite(altitudePosition(st.scales, a)));
         const double y = st.penY - OriginOffset;
         if ((gap > 0.0 && y < AltitudeTickLimitTop) || (gap < 0.0 && y > AltitudeTickLimitBottom))
             break;
@@ -162,9 +162,9 @@ void solidLine(DrawingSurface &d)
 
 // Sets the pen to the point at distance d km from the start and returns where
 // it is plotted; a position that cannot be computed stays where it was.
-QPointF plotPoint(RouteState &st, int i, double d, double factor)
+QPointF plotPoint(RouteState &st, double altitude, double d, double factor)
 {
-    assign(st.penY, finite(altitudePosition(st, st.altitudes[i])));
+    assign(st.penY, finite(altitudePosition(st.scales, altitude)));
     assign(st.penX, finite(d * CentimetresPerKilometre * factor));
     return QPointF(st.penX + OriginOffset, st.penY - OriginOffset);
 }
@@ -257,31 +257,31 @@ void drawGradientLabel(Surfaces &s, QPointF point, QPointF previous, double legG
     }
 }
 
+// The points are numbered from 1, as in the itinerary.
 void drawProfile(Surfaces &s, const DrawOptions &options, RouteState &st, double factor)
 {
-    const int n = std::clamp(st.pointCount, 0, MaxPoints);
+    const QList<RoutePoint> &points = st.route.points;
+    const int n = int(std::min<qsizetype>(points.size(), MaxPoints));
     double d = 0.0;
-    st.previousX = 0.0;
-    st.previousY = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        assign(d, finite(st.distances[i] + d));
-        const QPointF point = plotPoint(st, i, d, factor);
+    QPointF previous(0.0, 0.0);
+    for (int number = 1; number <= n; ++number) {
+        const RoutePoint &routePoint = points[number - 1];
+        assign(d, finite(routePoint.legKm + d));
+        const QPointF point = plotPoint(st, routePoint.altitude, d, factor);
         drawPointMark(s, options.circles, point);
         // The first and last points are the start and the end, not named.
-        if (options.names && i > 1 && i < n)
+        if (options.names && number > 1 && number < n)
             Surfaces::each({s.image1(), s.image2()},
-                           [&](DrawingSurface &t) { drawName(t, st.names[i], point, i); });
-        drawPointNumber(s, point, i, options.points && i < n);
+                           [&](DrawingSurface &t) { drawName(t, routePoint.name, point, number); });
+        drawPointNumber(s, point, number, options.points && number < n);
 
-        const QPointF previous(st.previousX, st.previousY);
-        if (i > 1)
-            drawLeg(s, point, previous, i == options.pausePoint);
+        if (number > 1)
+            drawLeg(s, point, previous, number == options.pausePoint);
         Surfaces::each({s.image1(), s.sheet()}, solidLine);
-        if (i > 1)
-            drawGradientLabel(s, point, previous, st.gradients[i], options.gradientLabels);
+        if (number > 1)
+            drawGradientLabel(s, point, previous, st.gradients.value(number - 1), options.gradientLabels);
 
-        st.previousX = point.x();
-        st.previousY = point.y();
+        previous = point;
     }
 }
 
@@ -318,17 +318,17 @@ void prepareDrawing(ProfileSurfaces &surfaces, const DrawOptions &options)
 }
 
 void drawGraduationsAndProfile(ProfileSurfaces &surfaces, const DrawOptions &options, RouteState &state,
-                               const core::ProgramValues &values, double routeLength)
+                               double routeLength)
 {
     Surfaces s(surfaces);
-    const double factor = values.horizontalFactor;
+    const double factor = state.scales.horizontalFactor;
     if (options.distanceTicks)
         drawKilometreTicks(s, state, factor, routeLength);
 
     double low = 0.0;
     double high = 0.0;
-    assign(low, finite(roundedAltitude(state.lowAltitude)));
-    assign(high, finite(roundedAltitude(state.highAltitude)));
+    assign(low, finite(roundedAltitude(state.scales.lowAltitude)));
+    assign(high, finite(roundedAltitude(state.scales.highAltitude)));
     if (options.altitudeTicks)
         drawAltitudeTicks(s, state, low, high);
 

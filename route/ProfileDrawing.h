@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ProgramValues.h"
 #include "route/RouteState.h"
 
 #include <functional>
@@ -41,10 +40,11 @@ void prepareDrawing(ProfileSurfaces &surfaces, const DrawOptions &options);
 // The frame around a surface: four lines along its edges.
 void drawFrame(core::DrawingSurface &surface);
 
-// Graduations and profile, after the scales; routeLength is the route's length in km.
-// Leaves penX/Y and previousX/Y at the last point's values.
+// Graduations and profile of the state's route, after its scales are
+// computed; routeLength is the route's length in km. Leaves the pen at the
+// last point drawn.
 void drawGraduationsAndProfile(ProfileSurfaces &surfaces, const DrawOptions &options, RouteState &state,
-                               const core::ProgramValues &values, double routeLength);
+                               double routeLength);
 
 // An altitude bound rounded for the graduations: to tens below 100 m, to
 // hundreds from 100 m up, an exact half to the even multiple.

@@ -20,8 +20,7 @@ constexpr double bandBottom = 72.0;
 
 } // namespace
 
-PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalFactor,
-                           double horizontalFactor, const QString &lineFeed, const QLocale &locale)
+PointerReadout readPointer(QPointF pointer, const Scales &scales, const QLocale &locale)
 {
     // The pointer comes in single precision, as the picture reports it.
     const double x = float(pointer.x());
@@ -34,18 +33,18 @@ PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalF
     readout.position = QPointF(x > rightEdge ? x - leftJump : x + readoutOffset, y - readoutOffset);
 
     QString altitude;
-    const double perCentimetre = layout::CentimetresPerMetre * verticalFactor;
-    const double metres = ((layout::AxisY - y) + lowAltitude * perCentimetre) / perCentimetre;
+    const double perCentimetre = layout::CentimetresPerMetre * scales.verticalFactor;
+    const double metres = ((layout::AxisY - y) + scales.lowAltitude * perCentimetre) / perCentimetre;
     if (std::isfinite(metres))
         altitude = core::generalNumber(core::wholePart(metres) + 0.0, locale);
 
     QString distance;
     const double kilometres =
-        (x - layout::OriginOffset) / (horizontalFactor * layout::CentimetresPerKilometre);
+        (x - layout::OriginOffset) / (scales.horizontalFactor * layout::CentimetresPerKilometre);
     if (std::isfinite(kilometres))
         distance = core::formatNumber(kilometres, u"0.00", locale);
 
-    readout.caption = altitude + QStringLiteral(" m") + lineFeed + distance + QStringLiteral(" kms");
+    readout.caption = altitude + QStringLiteral(" m\n") + distance + QStringLiteral(" kms");
     return readout;
 }
 

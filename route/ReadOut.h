@@ -1,5 +1,7 @@
 #pragma once
 
+#include "route/RouteState.h"
+
 #include <QLocale>
 #include <QPoint>
 #include <QPointF>
@@ -21,12 +23,10 @@ struct PointerReadout
     QString caption;  // altitude, line feed, distance
 };
 
-// Inverts the drawing's mapping with the factors of the last drawing. Below
+// Inverts the drawing's mapping with the scales of the last drawing. Below
 // the axis band (y > 72) the label is hidden. A factor that gives no number
 // (zero before the first drawing) leaves its part of the caption empty.
-PointerReadout readPointer(QPointF pointer, double lowAltitude, double verticalFactor,
-                           double horizontalFactor, const QString &lineFeed,
-                           const QLocale &locale = QLocale());
+PointerReadout readPointer(QPointF pointer, const Scales &scales, const QLocale &locale = QLocale());
 
 // A point in a picture's drawing units as a pixel position inside the picture
 // widget, inner being the picture's inner area and unitSpan the units it spans.

@@ -1,7 +1,7 @@
 #include "route/RouteEditing.h"
 
 #include "core/TextValues.h"
-#include "route/RouteState.h"
+#include "route/Route.h"
 
 #include <cmath>
 

@@ -1,7 +1,5 @@
 #include "route/TextReport.h"
 
-#include "library/Records.h"
-
 namespace route {
 
 QString reportFileName(const QDateTime &now)
@@ -25,15 +23,6 @@ QStringList reportLines(const QDateTime &now, const QString &selectedName, const
     lines << selectedName;
     lines << statistics;
     return lines;
-}
-
-bool appendReport(const QString &fileName, const QStringList &lines)
-{
-    QList<library::Record> records;
-    records.reserve(lines.size());
-    for (const QString &line : lines)
-        records.append({library::Field::textField(line)});
-    return library::appendRecords(fileName, records);
 }
 
 QString reportErrorMessage(const QString &fileName)

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <cmath>
+
 namespace gui {
 
 GpxOpening::GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
@@ -50,21 +52,21 @@ bool GpxOpening::open(const QString &path)
     }
 
     // As "New" with "No" to keeping the data: every row is the file's.
-    const QList<gpx::RoutePoint> &points = result.route->points;
+    const QList<route::RoutePoint> &points = result.route->route.points;
     const bool metres = m_controls.metresCheck()->isChecked();
     GridControl *grid = m_controls.routeGrid();
     grid->setRows(int(points.size()) + 1);
     for (int row = 1; row <= points.size(); ++row) {
-        const gpx::RoutePoint &point = points[row - 1];
+        const route::RoutePoint &point = points[row - 1];
         grid->setCellText(row, 0, QString::number(row));
         grid->setCellText(row, 1, point.name);
-        grid->setCellText(row, 2, QString::number(point.altitude));
+        grid->setCellText(row, 2, QString::number(std::lround(point.altitude)));
         // Legs to the metre, in the unit the grid is read in.
         grid->setCellText(row, 3,
-                          metres ? QString::number(point.legMetres)
-                                 : core::generalNumber(point.legMetres / 1000.0));
+                          metres ? QString::number(std::llround(point.legKm * 1000.0))
+                                 : core::generalNumber(point.legKm));
     }
-    m_drawing.state().pointCount = int(points.size());
+    m_drawing.setPointCount(int(points.size()));
     m_library.offerName(result.route->name);
     m_typing.restart();
     gui::setCaption(m_controls.routeFileLabel(), QFileInfo(path).fileName());

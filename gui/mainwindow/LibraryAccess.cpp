@@ -97,7 +97,7 @@ void LibraryAccess::pickRoute(int index)
         return;
 
     grid->setRows(picked.rows);
-    m_drawing.state().pointCount = picked.rows - 1;
+    m_drawing.setPointCount(picked.rows - 1);
     for (int k = 1; k <= picked.cells.size(); ++k) {
         grid->setCellText(k, 0, QString::number(k));
         for (int column = 1; column <= 3; ++column)
@@ -128,11 +128,13 @@ void LibraryAccess::saveRoute()
     m_controls.storedNamesList()->setVisible(false);
     m_controls.storedRoutesList()->clear();
 
-    const RouteState &state = m_drawing.state();
+    // The route as last drawn; points the drawing did not have are empty.
     QList<library::RoutePoint> points;
-    const int number = std::clamp(state.pointCount, 0, MaxPoints);
-    for (int i = 1; i <= number; ++i)
-        points.append({state.names[i], state.altitudes[i], state.distances[i]});
+    const int number = std::clamp(m_drawing.pointCount(), 0, MaxPoints);
+    for (int i = 0; i < number; ++i) {
+        const route::RoutePoint point = m_drawing.state().route.points.value(i);
+        points.append({point.name, point.altitude, point.legKm});
+    }
 
     const int rows = m_controls.routeGrid()->rowCount();
     const library::SaveResult result =

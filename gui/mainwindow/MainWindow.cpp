@@ -68,7 +68,7 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, Q
     setAcceptDrops(true);
 
     m_typing = std::make_unique<GridTyping>(*controls.routeGrid());
-    m_drawing = std::make_unique<RouteDrawing>(controls, *m_typing, *services.values);
+    m_drawing = std::make_unique<RouteDrawing>(controls, *m_typing);
     m_library = std::make_unique<LibraryAccess>(controls, services, files, *m_drawing, this);
     m_commands = std::make_unique<RouteCommands>(
         controls, services, *m_drawing, *m_typing, *m_library, [this] { endProgram(); }, this);
@@ -131,6 +131,16 @@ const route::RouteState &MainWindow::state() const
 route::RouteState &MainWindow::state()
 {
     return m_drawing->state();
+}
+
+int MainWindow::pointCount() const
+{
+    return m_drawing->pointCount();
+}
+
+void MainWindow::setPointCount(int points)
+{
+    m_drawing->setPointCount(points);
 }
 
 void MainWindow::drawProfile()

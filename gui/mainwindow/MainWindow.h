@@ -35,6 +35,9 @@ public:
 
     const route::RouteState &state() const;
     route::RouteState &state();
+    // The points of the grid's route, set by "New", a picked route or a GPX file.
+    int pointCount() const;
+    void setPointCount(int points);
 
     // The draw command ("Traçé").
     void drawProfile();

@@ -3,6 +3,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/MainWindowControls.h"
 #include "gui/widgets/PictureBox.h"
+#include "library/ReportFile.h"
 #include "route/TextReport.h"
 
 #include <QListWidget>
@@ -33,7 +34,7 @@ void ReportWriting::writeReport()
     // One reading of the clock, so that the name and the first line agree.
     const QDateTime now = m_services.clock->now();
     const QString fileName = reportFileName(now);
-    if (!appendReport(fileName, reportLines(now, nameLine, statistics))) {
+    if (!library::appendReport(m_files, fileName, reportLines(now, nameLine, statistics))) {
         // The editor is not opened on a report that is not there.
         m_services.messages->message({reportErrorMessage(fileName),
                                       core::MessageService::Buttons::Ok,

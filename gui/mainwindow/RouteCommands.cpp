@@ -139,11 +139,11 @@ void RouteCommands::newRoute()
     m_library.offerName(QString());
     m_drawing.clearProfile();
 
-    const int oldPointCount = m_drawing.state().pointCount;
+    const int oldPointCount = m_drawing.pointCount();
     if (!askPointCount() || !askKeepData(oldPointCount))
         return;
     GridControl *grid = m_controls.routeGrid();
-    const int points = m_drawing.state().pointCount;
+    const int points = m_drawing.pointCount();
     grid->setRows(points + 1);
     for (int row = 1; row <= points; ++row)
         grid->setCellText(row, 0, QString::number(row));
@@ -163,7 +163,7 @@ bool RouteCommands::askPointCount()
     // A route holds MaxPoints points: a larger answer is brought down, and said so.
     if (parsed.broughtDown)
         m_services.messages->message(pointCountCutMessage());
-    m_drawing.state().pointCount = parsed.points;
+    m_drawing.setPointCount(parsed.points);
     m_controls.itineraryList()->addItem(QStringLiteral("Nombre de points = ") +
                                         QString::number(parsed.points));
     return true;
@@ -218,14 +218,12 @@ void RouteCommands::copyPicture()
 
 void RouteCommands::showLicence()
 {
-    m_services.messages->message(
-        licenceNotice(m_services.settings->text(core::Setting::ContactEmail), m_services.values->lineFeed));
+    m_services.messages->message(licenceNotice(m_services.settings->text(core::Setting::ContactEmail)));
 }
 
 void RouteCommands::showHelp()
 {
-    m_services.messages->message(
-        helpText(m_services.settings->text(core::Setting::ContactEmail), m_services.values->lineFeed));
+    m_services.messages->message(helpText(m_services.settings->text(core::Setting::ContactEmail)));
 }
 
 void RouteCommands::defaultScales()
@@ -268,10 +266,7 @@ bool RouteCommands::eventFilter(QObject *watched, QEvent *event)
 
 void RouteCommands::readPointerAt(QPointF position)
 {
-    const RouteState &state = m_drawing.state();
-    const PointerReadout readout =
-        readPointer(position, state.lowAltitude, state.verticalFactor, m_services.values->horizontalFactor,
-                    m_services.values->lineFeed);
+    const PointerReadout readout = readPointer(position, m_drawing.state().scales);
     QLabel *label = m_controls.pointerReadoutLabel();
     if (!readout.visible) {
         label->hide();

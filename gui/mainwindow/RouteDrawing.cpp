@@ -10,6 +10,7 @@
 #include "gui/widgets/RouteTableModel.h"
 #include "route/DrawCommand.h"
 #include "route/DrawingLayout.h"
+#include "route/GridReading.h"
 #include "route/ProfileDrawing.h"
 
 #include <QCheckBox>
@@ -36,8 +37,8 @@ void drawEmptyFrame(core::DrawingSurface &surface)
 
 } // namespace
 
-RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing, core::ProgramValues &values)
-    : m_controls(controls), m_typing(typing), m_values(values)
+RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing)
+    : m_controls(controls), m_typing(typing)
 {
     // What the grid shows may no longer be what was drawn.
     RouteTableModel *model = controls.routeGrid()->routeModel();
@@ -59,7 +60,7 @@ void RouteDrawing::draw()
 
     const DrawInputs inputs = readInputs();
     const DrawOptions options = readOptions(inputs);
-    const DrawOutputs out = computeItinerary(inputs, m_state, m_values);
+    const DrawOutputs out = computeItinerary(inputs, m_state);
     m_gridChanged = false;
 
     if (out.showScaleBoxes) {
@@ -71,20 +72,22 @@ void RouteDrawing::draw()
     prepareDrawing(drawing, options);
     showOutputs(out);
 
-    drawGraduationsAndProfile(drawing, options, m_state, m_values, out.routeLength);
+    drawGraduationsAndProfile(drawing, options, m_state, out.routeLength);
 }
 
 DrawInputs RouteDrawing::readInputs() const
 {
     DrawInputs in;
-    const int points = std::clamp(m_state.pointCount, 0, MaxPoints);
+    const int points = std::clamp(m_pointCount, 0, MaxPoints);
     const GridControl *grid = m_controls.routeGrid();
+    QList<std::optional<GridRow>> rows;
     for (int i = 1; i <= points; ++i) {
         if (i < grid->rowCount() && grid->columnCount() >= 4)
-            in.rows.append(DrawInputs::Row{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
+            rows.append(GridRow{grid->cellText(i, 1), grid->cellText(i, 2), grid->cellText(i, 3)});
         else
-            in.rows.append(std::nullopt);
+            rows.append(std::nullopt);
     }
+    in.route = readGridRoute(rows, m_state.route, m_controls.metresCheck()->isChecked());
     in.horizontalScale = m_controls.horizontalScaleBox()->text();
     in.verticalScale = m_controls.verticalScaleBox()->text();
     in.lowAltitude = m_controls.lowAltitudeBox()->text();
@@ -96,7 +99,6 @@ DrawInputs RouteDrawing::readInputs() const
     in.steepSpeed = m_controls.steepSpeedBox()->text();
     in.pauseMinutes = m_controls.pauseMinutesBox()->text();
     in.pausePoint = m_controls.pausePointBox()->text();
-    in.metres = m_controls.metresCheck()->isChecked();
     in.customScale = m_controls.customScaleCheck()->isChecked();
     const std::array<QRadioButton *, 5> options = m_controls.verticalScaleOptions();
     const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,

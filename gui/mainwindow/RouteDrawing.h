@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ProgramValues.h"
 #include "route/RouteState.h"
 
 #include <QObject>
@@ -28,7 +27,7 @@ class RouteDrawing : public QObject
     Q_OBJECT
 
 public:
-    RouteDrawing(MainWindowControls &controls, GridTyping &typing, core::ProgramValues &values);
+    RouteDrawing(MainWindowControls &controls, GridTyping &typing);
     ~RouteDrawing() override;
 
     void draw();
@@ -39,6 +38,9 @@ public:
 
     const route::RouteState &state() const { return m_state; }
     route::RouteState &state() { return m_state; }
+    // The points of the grid's route, set by "New", a picked route or a GPX file.
+    int pointCount() const { return m_pointCount; }
+    void setPointCount(int points) { m_pointCount = points; }
 
     // The three surfaces; the scale sheet's window is loaded, hidden, the
     // first time it is drawn on, and kept for the whole run.
@@ -51,8 +53,8 @@ private:
 
     MainWindowControls &m_controls;
     GridTyping &m_typing;
-    core::ProgramValues &m_values;
     route::RouteState m_state;
+    int m_pointCount = 0;
     std::unique_ptr<ScaleSheet> m_scaleSheet;
     bool m_gridChanged = false;
 };

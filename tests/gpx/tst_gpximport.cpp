@@ -6,26 +6,35 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace gpx;
 using namespace gpxsamples;
 
 namespace {
 
-qint64 total(const ImportedRoute &route)
+using route::RoutePoint;
+
+// A leg in metres; the import gives whole ones.
+qint64 legMetres(const RoutePoint &point)
+{
+    return std::llround(point.legKm * 1000);
+}
+
+qint64 total(const ImportedRoute &imported)
 {
     qint64 sum = 0;
-    for (const RoutePoint &p : route.points)
-        sum += p.legMetres;
+    for (const RoutePoint &p : imported.route.points)
+        sum += legMetres(p);
     return sum;
 }
 
 // Running distance in metres to the point named `name`, or -1.
-qint64 distanceTo(const ImportedRoute &route, const QString &name)
+qint64 distanceTo(const ImportedRoute &imported, const QString &name)
 {
     qint64 sum = 0;
-    for (const RoutePoint &p : route.points) {
-        sum += p.legMetres;
+    for (const RoutePoint &p : imported.route.points) {
+        sum += legMetres(p);
         if (p.name == name)
             return sum;
     }
@@ -69,41 +78,47 @@ private slots:
     {
         const ImportResult result = importGpx(RecordedHike::file(), QStringLiteral("pic.gpx"));
         QVERIFY2(result.route, qPrintable(result.error));
-        const ImportedRoute &route = *result.route;
-        QCOMPARE(route.name, QStringLiteral("Tour du Pic"));
-        QCOMPARE(route.points.size(), 50);
-        QCOMPARE(route.points.first().legMetres, 0);
-        QCOMPARE(total(route), route.lengthMetres);
+        const ImportedRoute &imported = *result.route;
+        const QList<RoutePoint> &points = imported.route.points;
+        QCOMPARE(imported.name, QStringLiteral("Tour du Pic"));
+        QCOMPARE(points.size(), 50);
+        QCOMPARE(points.first().legKm, 0.0);
+        QCOMPARE(total(imported), imported.lengthMetres);
+        for (const RoutePoint &p : points) {
+            QCOMPARE(p.legKm * 1000, double(legMetres(p)));
+            QCOMPARE(p.altitude, std::round(p.altitude));
+        }
         // gpxpy 1.5 length_2d of the same fixes as one segment (the two segments
         // joined) gave 7955.6 m; it measures on a sphere of 6378.137 km, which at
         // 43° N differs from the ellipsoid by a few tenths of a percent.
-        QVERIFY2(std::abs(route.lengthMetres - 7955.6) < 7955.6 * 0.005,
-                 qPrintable(QString::number(route.lengthMetres)));
+        QVERIFY2(std::abs(imported.lengthMetres - 7955.6) < 7955.6 * 0.005,
+                 qPrintable(QString::number(imported.lengthMetres)));
 
         // Waypoints within 50 m name the nearest fix; gpxpy length_2d up to that
         // fix gave 1829.1 m (Col), 3999.1 m (Refuge) and 6178.9 m (Pont).
-        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Col")) - 1829.1) < 1829.1 * 0.005 + 5);
-        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Refuge")) - 3999.1) < 3999.1 * 0.005 + 5);
-        QVERIFY(std::abs(distanceTo(route, QStringLiteral("Pont")) - 6178.9) < 6178.9 * 0.005 + 5);
-        QCOMPARE(distanceTo(route, QStringLiteral("Lointain")), -1);
+        QVERIFY(std::abs(distanceTo(imported, QStringLiteral("Col")) - 1829.1) < 1829.1 * 0.005 + 5);
+        QVERIFY(std::abs(distanceTo(imported, QStringLiteral("Refuge")) - 3999.1) < 3999.1 * 0.005 + 5);
+        QVERIFY(std::abs(distanceTo(imported, QStringLiteral("Pont")) - 6178.9) < 6178.9 * 0.005 + 5);
+        QCOMPARE(distanceTo(imported, QStringLiteral("Lointain")), -1);
         // Nothing else names the ends: the track's name does; the others stay empty.
-        QCOMPARE(route.points.first().name, QStringLiteral("Tour du Pic"));
-        QCOMPARE(route.points.last().name, QStringLiteral("Tour du Pic"));
-        const auto named = std::count_if(route.points.begin(), route.points.end(),
+        QCOMPARE(points.first().name, QStringLiteral("Tour du Pic"));
+        QCOMPARE(points.last().name, QStringLiteral("Tour du Pic"));
+        const auto named = std::count_if(points.begin(), points.end(),
                                          [](const RoutePoint &p) { return !p.name.isEmpty(); });
         QCOMPARE(named, 5);
 
         // The summit (2000 m) and the valley (1000 m) are kept, jitter of ±4 m
         // and a few metres of smoothing at most.
-        const auto [low, high] = std::minmax_element(
-            route.points.begin(), route.points.end(),
-            [](const RoutePoint &a, const RoutePoint &b) { return a.altitude < b.altitude; });
+        const auto [low, high] =
+            std::minmax_element(points.begin(), points.end(), [](const RoutePoint &a, const RoutePoint &b) {
+                return a.altitude < b.altitude;
+            });
         QVERIFY2(high->altitude >= 1995 && high->altitude <= 2005,
                  qPrintable(QString::number(high->altitude)));
         QVERIFY2(low->altitude >= 995 && low->altitude <= 1005, qPrintable(QString::number(low->altitude)));
         // Start and end at 1500 m on the formula.
-        QVERIFY(std::abs(route.points.first().altitude - 1500) <= 5);
-        QVERIFY(std::abs(route.points.last().altitude - 1500) <= 5);
+        QVERIFY(std::abs(points.first().altitude - 1500) <= 5);
+        QVERIFY(std::abs(points.last().altitude - 1500) <= 5);
     }
 
     // A planned route (GPX 1.0): every point kept with its name and elevation.
@@ -119,22 +134,22 @@ private slots:
                                 point("rtept", 42.8600, -0.4500, "<ele>1200</ele>") + "</rte>\n";
         const ImportResult result = importGpx(gpx10(body), QStringLiteral("balaitous.gpx"));
         QVERIFY2(result.route, qPrintable(result.error));
-        const ImportedRoute &route = *result.route;
+        const QList<RoutePoint> &points = result.route->route.points;
         QStringList names;
-        QList<int> altitudes;
-        for (const RoutePoint &p : route.points) {
+        QList<double> altitudes;
+        for (const RoutePoint &p : points) {
             names.append(p.name);
             altitudes.append(p.altitude);
         }
         QCOMPARE(names, (QStringList{"Gabas", "", "Lac", "", "Pombie", "", "Tour du Balaïtous"}));
         // The missing elevation lies between 1900 and 1200 by distance (3310.6 m and 3980.8 m by gpxpy).
-        QCOMPARE(altitudes.mid(0, 5), (QList<int>{1027, 1350, 1800, 2200, 1900}));
+        QCOMPARE(altitudes.mid(0, 5), (QList<double>{1027, 1350, 1800, 2200, 1900}));
         QVERIFY2(altitudes[5] > 1550 && altitudes[5] < 1600, qPrintable(QString::number(altitudes[5])));
         QCOMPARE(altitudes[6], 1200);
         // Legs by gpxpy.geo.distance (2D): 3185.3, 3040.2, 2263.5, 2335.6, 3310.6, 3980.8 m.
         const double expected[] = {0, 3185.3, 3040.2, 2263.5, 2335.6, 3310.6, 3980.8};
         for (int i = 0; i < 7; ++i)
-            QVERIFY2(std::abs(route.points[i].legMetres - expected[i]) <= expected[i] * 0.005,
+            QVERIFY2(std::abs(points[i].legKm * 1000 - expected[i]) <= expected[i] * 0.005,
                      qPrintable(QString::number(i)));
     }
 
@@ -164,7 +179,7 @@ private slots:
         const ImportResult result = importGpx(gpx11(body), QStringLiteral("x.gpx"));
         QVERIFY2(result.route, qPrintable(result.error));
         QStringList got;
-        for (const RoutePoint &p : result.route->points)
+        for (const RoutePoint &p : result.route->route.points)
             got.append(p.name);
         QCOMPARE(got, names);
     }

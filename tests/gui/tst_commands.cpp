@@ -47,7 +47,7 @@ class TestCommands : public QObject, private MainWindowFixture
     void startWithSample()
     {
         m_window->startUp();
-        m_window->state().pointCount = 6;
+        m_window->setPointCount(6);
         m_messages.boxes.clear();
         m_messages.inputs.clear();
     }
@@ -114,7 +114,7 @@ private slots:
         // Only an answer beyond the route tables gets a word before the question.
         QCOMPARE(m_messages.boxes.size(), points == 50 ? 2 : 1);
 
-        QCOMPARE(m_window->state().pointCount, points);
+        QCOMPARE(m_window->pointCount(), points);
         QCOMPARE(control<QListWidget>("Liste1")->count(), 1);
         QCOMPARE(control<QListWidget>("Liste1")->item(0)->text(),
                  QString("Nombre de points = %1").arg(points));
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(!control<QPushButton>("Commande6")->isHidden());
         // The typed distance is the one the draw command reads.
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
-        QCOMPARE(m_window->state().distances[2], 7.0);
+        QCOMPARE(m_window->state().route.points[1].legKm, 7.0);
     }
 
     void gridTypingEnglish()
@@ -222,7 +222,7 @@ private slots:
         typeIntoGrid("2.5");
         QCOMPARE(grid()->cellText(3, 3), QString("2.5"));
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
-        QCOMPARE(m_window->state().distances[3], 2.5);
+        QCOMPARE(m_window->state().route.points[2].legKm, 2.5);
     }
 
     void leavingGridFocusesDraw()
@@ -386,8 +386,8 @@ private slots:
         QVERIFY(custom->isChecked());
         QVERIFY(redrawn());
         // Drawn with the text as it was before the key, which then reached the box.
-        QCOMPARE(m_values.horizontalFactor, 1.0 / 28000);
-        QCOMPARE(m_window->state().verticalFactor, 1.0 / 2700);
+        QCOMPARE(m_window->state().scales.horizontalFactor, 1.0 / 28000);
+        QCOMPARE(m_window->state().scales.verticalFactor, 1.0 / 2700);
         QCOMPARE(scale->text(), box == "Texte1" ? QString("280005") : QString("27005"));
 
         markList();
@@ -527,7 +527,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         // 1 km along the route, 100.5 m above the drawing's low bound (1305 m).
         const double x = 12;
-        const double y = 70 - 100.5 * 100 * m_window->state().verticalFactor;
+        const double y = 70 - 100.5 * 100 * m_window->state().scales.verticalFactor;
         const QPointF pixel(1 + x * 620 / 150, 1 + y * 198 / 75);
         sendMouse(image1, QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
         QVERIFY(label->isVisible());

@@ -15,30 +15,26 @@ const QColor yellow(255, 255, 0);
 
 using Pictures = ProfilePictures;
 
-void sampleRoute(RouteState &state, core::ProgramValues &values)
+RouteState sampleRoute()
 {
     const double altitudes[] = {1470, 1600, 2295, 2140, 2000, 1305};
     const double distances[] = {0, 1.5, 6.5, 1, 5, 6};
-    state.pointCount = 6;
-    for (int i = 1; i <= 6; ++i) {
-        state.names[i] = QStringLiteral("Point %1").arg(i);
-        state.altitudes[i] = altitudes[i - 1];
-        state.distances[i] = distances[i - 1];
-    }
-    state.lowAltitude = 1305;
-    state.highAltitude = 2295;
-    state.verticalFactor = 65.0 / (990 * 100) / 1.5;
-    values.horizontalFactor = 140.0 / (20 * 100000);
+    RouteState state;
+    for (int i = 0; i < 6; ++i)
+        state.route.points.append({QStringLiteral("Point %1").arg(i + 1), altitudes[i], distances[i]});
+    state.scales.lowAltitude = 1305;
+    state.scales.highAltitude = 2295;
+    state.scales.verticalFactor = 65.0 / (990 * 100) / 1.5;
+    state.scales.horizontalFactor = 140.0 / (20 * 100000);
+    return state;
 }
 
 void draw(Pictures &p, const DrawOptions &options)
 {
-    RouteState state;
-    core::ProgramValues values;
-    sampleRoute(state, values);
+    RouteState state = sampleRoute();
     ProfileSurfaces s = p.surfaces();
     prepareDrawing(s, options);
-    drawGraduationsAndProfile(s, options, state, values, 20.0);
+    drawGraduationsAndProfile(s, options, state, 20.0);
 }
 
 // Colours of the pixels that differ between two pictures of the same size.

@@ -6,6 +6,7 @@
 #include "gui/services/FrenchUi.h"
 #include "gui/widgets/GridControl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -63,7 +64,7 @@ private slots:
 
         auto *grid = control<GridControl>("Grille1");
         QCOMPARE(grid->rowCount(), 51);
-        QCOMPARE(m_window->state().pointCount, 50);
+        QCOMPARE(m_window->pointCount(), 50);
         QCOMPARE(grid->cellText(0, 1), QString("NOM"));
         QCOMPARE(grid->cellText(1, 0), QString("1"));
         QCOMPARE(grid->cellText(1, 1), QString("Tour du Pic"));
@@ -113,7 +114,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        m_window->state().pointCount = 6;
+        m_window->setPointCount(6);
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         const QStringList cells = gridCells();
         const QStringList itinerary = lines("Liste1");
@@ -123,13 +124,37 @@ private slots:
         QCOMPARE(m_messages.boxes[0].text, message);
         QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
         QCOMPARE(gridCells(), cells);
-        QCOMPARE(m_window->state().pointCount, 6);
+        QCOMPARE(m_window->pointCount(), 6);
         QCOMPARE(lines("Liste1"), itinerary);
 
         // And the save still offers no name of its own.
         m_messages.queueInput(QString());
         QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
         QCOMPARE(m_messages.inputs.last().defaultAnswer, QString("?"));
+    }
+
+    // With "Mètres" ticked the grid shows the same legs in whole metres, and
+    // the same route is drawn.
+    void legsInMetres()
+    {
+        const QString path = writeFile(QStringLiteral("pic.gpx"), RecordedHike::file());
+        QVERIFY(m_window->openGpx(path));
+        auto *grid = control<GridControl>("Grille1");
+        QStringList kilometres;
+        for (int row = 1; row <= 50; ++row)
+            kilometres.append(grid->cellText(row, 3));
+        const QStringList itinerary = lines("Liste1");
+
+        control<QCheckBox>("Coche12")->setChecked(true);
+        QVERIFY(m_window->openGpx(path));
+        const QRegularExpression whole(QStringLiteral("^\\d+$"));
+        for (int row = 1; row <= 50; ++row) {
+            const QString metres = grid->cellText(row, 3);
+            QVERIFY2(whole.match(metres).hasMatch(), qPrintable(metres));
+            QCOMPARE(metres.toLongLong(), std::llround(kilometres[row - 1].toDouble() * 1000));
+            QVERIFY2(whole.match(grid->cellText(row, 2)).hasMatch(), qPrintable(grid->cellText(row, 2)));
+        }
+        QCOMPARE(lines("Liste1"), itinerary);
     }
 
     // A dropped .gpx file is opened; other files are not taken.

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(fileLabel(), QStringLiteral("profil4"));
         QCOMPARE(grid()->rowCount(), 2);
         QCOMPARE(gridRow(1), (QStringList{"1", "F", "2000", "0"}));
-        QCOMPARE(m_window->state().pointCount, 1);
+        QCOMPARE(m_window->pointCount(), 1);
         QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
     }
 
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(fileLabel(), QStringLiteral("profil3"));
         QCOMPARE(grid()->rowCount(), 4);
         QCOMPARE(gridRow(3), (QStringList{"3", "E", "700", "1,25"}));
-        QCOMPARE(m_window->state().pointCount, 3);
+        QCOMPARE(m_window->pointCount(), 3);
     }
 
     // A click picks the line, also the line already selected (cells edited since

@@ -129,7 +129,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         QVERIFY(lines("Liste1").isEmpty());
 
-        m_window->state().pointCount = 6;
+        m_window->setPointCount(6);
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         const QStringList itinerary = lines("Liste1");
         QCOMPARE(itinerary.size(), 9);

@@ -1,37 +1,42 @@
 #include "route/DrawCommand.h"
+#include "route/GridReading.h"
 
 #include "tests/support/SampleRoute.h"
 
 #include <QtTest>
 
-using namespace core;
-
 using namespace route;
 
 namespace {
 
-struct Point
+Route routeOf(const QList<RoutePoint> &points)
 {
-    QString name;
-    QString altitude;
-    QString distance;
-};
-
-// The sample route as typed in the grid, with the given decimal separator.
-QList<Point> samplePoints(const QString &sep = QStringLiteral("."))
-{
-    QList<Point> points;
-    for (qsizetype i = 0; i < fixture::sampleNames.size(); ++i)
-        points.append({fixture::sampleNames[i], QString::number(fixture::sampleAltitudes[i]),
-                       QString::number(fixture::sampleDistances[i]).replace(u'.', sep)});
-    return points;
+    return Route{points};
 }
 
-DrawInputs inputsFor(const QList<Point> &points)
+Route sampleRoute()
+{
+    Route route;
+    for (qsizetype i = 0; i < fixture::sampleNames.size(); ++i)
+        route.points.append(
+            {fixture::sampleNames[i], fixture::sampleAltitudes[i], fixture::sampleDistances[i]});
+    return route;
+}
+
+// The sample route as typed in the grid, with the given decimal separator.
+QList<std::optional<GridRow>> sampleRows(const QString &sep)
+{
+    QList<std::optional<GridRow>> rows;
+    for (qsizetype i = 0; i < fixture::sampleNames.size(); ++i)
+        rows.append(GridRow{fixture::sampleNames[i], QString::number(fixture::sampleAltitudes[i]),
+                            QString::number(fixture::sampleDistances[i]).replace(u'.', sep)});
+    return rows;
+}
+
+DrawInputs inputsFor(const Route &route)
 {
     DrawInputs in;
-    for (const Point &p : points)
-        in.rows.append(DrawInputs::Row{p.name, p.altitude, p.distance});
+    in.route = route;
     in.horizontalScale = "28000";
     in.verticalScale = "2700";
     in.lowAltitude = "800";
@@ -50,12 +55,7 @@ DrawInputs inputsFor(const QList<Point> &points)
 struct Fixture
 {
     RouteState state;
-    core::ProgramValues values;
-    DrawOutputs run(const DrawInputs &in)
-    {
-        state.pointCount = int(in.rows.size());
-        return computeItinerary(in, state, values);
-    }
+    DrawOutputs run(const DrawInputs &in) { return computeItinerary(in, state); }
 };
 
 const QStringList sampleListe1 = {
@@ -101,27 +101,33 @@ private slots:
         QTest::newRow("metres") << "en_US" << true;
         QTest::newRow("metres, comma") << "fr_FR" << true;
     }
+    // From the grid's texts to the lists, as the window draws.
     void sampleRoute()
     {
         QFETCH(QString, locale);
         QFETCH(bool, metres);
         QLocale::setDefault(QLocale(locale));
         const bool comma = locale == "fr_FR";
-        QList<Point> points = samplePoints(comma ? "," : ".");
+        QList<std::optional<GridRow>> rows = sampleRows(comma ? "," : ".");
         if (metres) {
             const char *m[] = {"0", "1500", "6500", "1000", "5000", "6000"};
             for (int i = 0; i < 6; ++i)
-                points[i].distance = m[i];
+                rows[i]->distance = m[i];
         }
-        DrawInputs in = inputsFor(points);
-        in.metres = metres;
         Fixture f;
-        const DrawOutputs out = f.run(in);
+        const DrawOutputs out = f.run(inputsFor(readGridRoute(rows, Route(), metres)));
         const QStringList itinerary = comma ? withCommas(sampleListe1) : sampleListe1;
         const QStringList summary = comma ? withCommas(sampleListe2) : sampleListe2;
         QCOMPARE(out.itinerary, itinerary);
         QCOMPARE(out.summary, summary);
-        QCOMPARE(f.state.distances[3], 6.5);
+        QCOMPARE(f.state.route, ::sampleRoute());
+        QCOMPARE(out.routeLength, 20.0);
+        // Climbs and descents in percent: 130 m over 1.5 km, 695 over 6.5, -155 over 1, -140 over 5, -695
+        // over 6.
+        const double gradients[] = {0, 8.666667, 10.692308, -15.5, -2.8, -11.583333};
+        QCOMPARE(f.state.gradients.size(), 6);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(std::abs(f.state.gradients[i] - gradients[i]) < 1e-6, qPrintable(QString::number(i)));
     }
 
     void pausePoint_data()
@@ -134,7 +140,7 @@ private slots:
     void pausePoint()
     {
         QFETCH(QString, point);
-        DrawInputs in = inputsFor(samplePoints());
+        DrawInputs in = inputsFor(::sampleRoute());
         in.pausePoint = point;
         Fixture f;
         const DrawOutputs out = f.run(in);
@@ -146,7 +152,7 @@ private slots:
 
     void onePointRoute()
     {
-        DrawInputs in = inputsFor({{"Seul", "1200", "0"}});
+        DrawInputs in = inputsFor(routeOf({{"Seul", 1200, 0}}));
         Fixture f;
         const DrawOutputs out = f.run(in);
         QCOMPARE(out.itinerary, QStringList({"01 : Départ.... : 1200 m",
@@ -159,15 +165,15 @@ private slots:
     void noPoint()
     {
         Fixture f;
-        f.values.horizontalFactor = 0.5;
-        const DrawOutputs out = f.run(inputsFor({}));
+        f.state.scales.horizontalFactor = 0.5;
+        const DrawOutputs out = f.run(inputsFor(Route()));
         QVERIFY(out.itinerary.isEmpty());
         QVERIFY(out.summary.isEmpty());
         // A route of length 0 keeps the previous horizontal factor.
-        QCOMPARE(f.values.horizontalFactor, 0.5);
-        QCOMPARE(f.state.lowAltitude, 10000.0);
-        QCOMPARE(f.state.highAltitude, 0.0);
-        QVERIFY(f.state.verticalFactor < 0);
+        QCOMPARE(f.state.scales.horizontalFactor, 0.5);
+        QCOMPARE(f.state.scales.lowAltitude, 10000.0);
+        QCOMPARE(f.state.scales.highAltitude, 0.0);
+        QVERIFY(f.state.scales.verticalFactor < 0);
     }
 
     // Times of day through the whole computation: each cut to whole minutes
@@ -176,7 +182,7 @@ private slots:
     {
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("minutes");
-        QTest::addColumn<QString>("distance");
+        QTest::addColumn<double>("distance");
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("pausePoint");
         QTest::addColumn<QString>("pauseLength");
@@ -184,52 +190,38 @@ private slots:
         QTest::addColumn<QString>("walking");
         QTest::addColumn<QString>("arrival");
         QTest::newRow("9 h 42") << "9"
-                                << "42"
-                                << "0"
-                                << "5"
+                                << "42" << 0.0 << "5"
                                 << "0"
                                 << "0" << QStringList{"09 h 42 mn ", "09 h 42 mn "} << "00 h 00 mn "
                                 << "09 h 42 mn ";
         QTest::newRow("3 km at 5 km/h") << "9"
-                                        << "0"
-                                        << "3"
-                                        << "5"
+                                        << "0" << 3.0 << "5"
                                         << "0"
                                         << "0" << QStringList{"09 h 00 mn ", "09 h 36 mn "} << "00 h 36 mn "
                                         << "09 h 36 mn ";
         QTest::newRow("9 h 00 + 20 mn") << "9"
-                                        << "0"
-                                        << "1"
-                                        << "3"
+                                        << "0" << 1.0 << "3"
                                         << "0"
                                         << "0" << QStringList{"09 h 00 mn ", "09 h 20 mn "} << "00 h 20 mn "
                                         << "09 h 20 mn ";
         QTest::newRow("5 h 00 + 98 mn") << "5"
-                                        << "0"
-                                        << "9.8"
-                                        << "6"
+                                        << "0" << 9.8 << "6"
                                         << "0"
                                         << "0" << QStringList{"05 h 00 mn ", "06 h 38 mn "} << "01 h 38 mn "
                                         << "06 h 38 mn ";
         QTest::newRow("9.999 h is cut") << "9.999"
-                                        << "0"
-                                        << "0"
-                                        << "5"
+                                        << "0" << 0.0 << "5"
                                         << "0"
                                         << "0" << QStringList{"09 h 59 mn ", "09 h 59 mn "} << "00 h 00 mn "
                                         << "09 h 59 mn ";
         QTest::newRow("past midnight") << "23"
-                                       << "30"
-                                       << "10"
-                                       << "5"
+                                       << "30" << 10.0 << "5"
                                        << "0"
                                        << "0" << QStringList{"23 h 30 mn ", "25 h 30 mn "} << "02 h 00 mn "
                                        << "25 h 30 mn ";
         // 8 h 00 + 20 mn of walking, then 100 mn of pause at point 2.
         QTest::newRow("pause point") << "8"
-                                     << "0"
-                                     << "1"
-                                     << "3"
+                                     << "0" << 1.0 << "3"
                                      << "2"
                                      << "100" << QStringList{"08 h 00 mn ", "08 h 20 mn ", "10 h 00 mn "}
                                      << "00 h 20 mn "
@@ -237,9 +229,7 @@ private slots:
         // 121 km at 3 km/h: 40 h 20 mn of walking.
         QTest::newRow("walking over 24 h")
             << "9"
-            << "0"
-            << "121"
-            << "3"
+            << "0" << 121.0 << "3"
             << "0"
             << "0" << QStringList{"09 h 00 mn ", "49 h 20 mn "} << "40 h 20 mn "
             << "49 h 20 mn ";
@@ -248,14 +238,14 @@ private slots:
     {
         QFETCH(QString, hours);
         QFETCH(QString, minutes);
-        QFETCH(QString, distance);
+        QFETCH(double, distance);
         QFETCH(QString, speed);
         QFETCH(QString, pausePoint);
         QFETCH(QString, pauseLength);
         QFETCH(QStringList, times);
         QFETCH(QString, walking);
         QFETCH(QString, arrival);
-        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", distance}});
+        DrawInputs in = inputsFor(routeOf({{"A", 1000, 0}, {"B", 1000, distance}}));
         in.departureHours = hours;
         in.departureMinutes = minutes;
         in.gentleSpeed = speed;
@@ -296,76 +286,55 @@ private slots:
         QVERIFY(!route::hoursAndMinutes(qInf()));
     }
 
-    // A cell that is not a number keeps the value of the previous drawing.
-    void failingCellKeepsPreviousValue()
-    {
-        Fixture f;
-        f.run(inputsFor(samplePoints()));
-        QList<Point> points = samplePoints();
-        points[2].altitude = "abc";
-        points[3].distance = "";
-        points[1].name = "Suyen bis";
-        const DrawOutputs out = f.run(inputsFor(points));
-        QCOMPARE(f.state.altitudes[3], 2295.0);
-        QCOMPARE(f.state.distances[4], 1.0);
-        QCOMPARE(f.state.names[2], QString("Suyen bis"));
-        QCOMPARE(out.itinerary, sampleListe1);
-        // A row the grid does not have cannot be read either.
-        DrawInputs in = inputsFor(samplePoints());
-        in.rows[5] = std::nullopt;
-        f.state.altitudes[6] = 999;
-        f.run(in);
-        QCOMPARE(f.state.altitudes[6], 999.0);
-    }
-
     void degenerateLegs()
     {
         // A leg of length 0: gradient 0, no time, in neither average.
         Fixture f;
-        DrawOutputs out = f.run(inputsFor({{"A", "1000", "0"}, {"B", "1100", "0"}, {"C", "1200", "1"}}));
-        QCOMPARE(f.state.gradients[2], 0.0);
+        DrawOutputs out = f.run(inputsFor(routeOf({{"A", 1000, 0}, {"B", 1100, 0}, {"C", 1200, 1}})));
+        QCOMPARE(f.state.gradients, (QList<double>{0, 0, 10}));
         QCOMPARE(out.itinerary.at(2),
                  QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
         QCOMPARE(out.summary.at(5), QString("P % + moy. +10.00 %"));
         QCOMPARE(out.summary.size(), 6);
 
         // A speed of 0 cannot time its leg: it gets the previous leg's time.
-        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", "1000", "2"}, {"C", "1500", "5"}});
+        DrawInputs in = inputsFor(routeOf({{"A", 1000, 0}, {"B", 1000, 2}, {"C", 1500, 5}}));
         in.steepSpeed = "0";
         out = f.run(in);
         QVERIFY2(out.itinerary.at(2).contains(" 024.0 mn   09 h 24 mn "), qPrintable(out.itinerary.at(2)));
         QVERIFY2(out.itinerary.at(3).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(3)));
 
         // Steeper than 100 %: the previous leg's speed; none on the first leg.
-        out = f.run(
-            inputsFor({{"A", "1000", "0"}, {"B", "2500", "1"}, {"C", "2500", "3"}, {"D", "4000", "1"}}));
+        out = f.run(inputsFor(routeOf({{"A", 1000, 0}, {"B", 2500, 1}, {"C", 2500, 3}, {"D", 4000, 1}})));
         QVERIFY2(out.itinerary.at(2).contains("150.0 %  000.0 mn   09 h 00 mn "),
                  qPrintable(out.itinerary.at(2)));
         QVERIFY2(out.itinerary.at(3).contains(" 036.0 mn   09 h 36 mn "), qPrintable(out.itinerary.at(3)));
         QVERIFY2(out.itinerary.at(4).contains(" 048.0 mn   09 h 48 mn "), qPrintable(out.itinerary.at(4)));
+
+        // The start has no leg before it, whatever the route says.
+        out = f.run(inputsFor(routeOf({{"A", 1000, 3}, {"B", 1000, 1}})));
+        QCOMPARE(out.itinerary.at(1),
+                 QString("01 : 1000 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
+        QCOMPARE(out.summary.at(0), QString("Distance : 01.00 Kms  "));
+        QCOMPARE(f.state.route.points.first().legKm, 0.0);
     }
 
     void speedClassBounds_data()
     {
-        QTest::addColumn<QString>("climb");
+        QTest::addColumn<double>("climb");
         QTest::addColumn<QString>("minutes");
         // 1 km legs at V1 = 6, V2 = 4, V3 = 3 km/h.
-        QTest::newRow("4 % is V2") << "40"
-                                   << "015.0";
-        QTest::newRow("10 % is V3") << "100"
-                                    << "020.0";
-        QTest::newRow("3.9 % is V1") << "39"
-                                     << "010.0";
-        QTest::newRow("100 % is V3") << "1000"
-                                     << "020.0";
-        QTest::newRow("-10 % is V3") << "-100"
-                                     << "020.0";
+        QTest::newRow("4 % is V2") << 40.0 << "015.0";
+        QTest::newRow("10 % is V3") << 100.0 << "020.0";
+        QTest::newRow("3.9 % is V1") << 39.0 << "010.0";
+        QTest::newRow("100 % is V3") << 1000.0 << "020.0";
+        QTest::newRow("-10 % is V3") << -100.0 << "020.0";
     }
     void speedClassBounds()
     {
-        QFETCH(QString, climb);
+        QFETCH(double, climb);
         QFETCH(QString, minutes);
-        DrawInputs in = inputsFor({{"A", "1000", "0"}, {"B", QString::number(1000 + climb.toInt()), "1"}});
+        DrawInputs in = inputsFor(routeOf({{"A", 1000, 0}, {"B", 1000 + climb, 1}}));
         in.gentleSpeed = "6";
         Fixture f;
         const DrawOutputs out = f.run(in);
@@ -374,14 +343,16 @@ private slots:
 
     void routesAreCutAtFiftyPoints()
     {
-        QList<Point> points;
+        Route route;
         for (int i = 0; i < 60; ++i)
-            points.append({QString("P%1").arg(i), "1000", i ? "1" : "0"});
-        DrawInputs in = inputsFor(points);
+            route.points.append({QString("P%1").arg(i), 1000, i ? 1.0 : 0.0});
+        DrawInputs in = inputsFor(route);
         in.pausePoint = "0";
         Fixture f;
         const DrawOutputs out = f.run(in);
-        QCOMPARE(f.state.pointCount, 50);
+        QCOMPARE(f.state.route.size(), 50);
+        QCOMPARE(f.state.gradients.size(), 50);
+        QCOMPARE(out.pointsRead, 50);
         QCOMPARE(out.itinerary.size(), 52);
         QVERIFY(out.itinerary.last().startsWith("50 : Arrivée"));
     }
@@ -407,12 +378,12 @@ private slots:
         QFETCH(VerticalScale, option);
         QFETCH(QString, vertical);
         QFETCH(QString, captionVertical);
-        DrawInputs in = inputsFor(samplePoints());
+        DrawInputs in = inputsFor(::sampleRoute());
         in.verticalScaleOption = option;
         Fixture f;
         const DrawOutputs out = f.run(in);
-        QVERIFY(qFuzzyCompare(f.values.horizontalFactor, 0.00007));
-        QCOMPARE(f.state.horizontalScale, 14200.0);
+        QVERIFY(qFuzzyCompare(f.state.scales.horizontalFactor, 0.00007));
+        QCOMPARE(f.state.scales.horizontalScale, 14200.0);
         QCOMPARE(out.horizontalScale.value(), QString(" 14200"));
         QCOMPARE(out.lowAltitude.value(), QString(" 1305"));
         QCOMPARE(out.highAltitude.value(), QString(" 2295"));
@@ -424,7 +395,7 @@ private slots:
 
     void customScale()
     {
-        DrawInputs in = inputsFor(samplePoints());
+        DrawInputs in = inputsFor(::sampleRoute());
         in.customScale = true;
         in.horizontalScale = "28000";
         in.verticalScale = "2700";
@@ -432,11 +403,11 @@ private slots:
         in.highAltitude = "2650";
         Fixture f;
         const DrawOutputs out = f.run(in);
-        QCOMPARE(f.values.horizontalFactor, 1 / 28000.0);
-        QCOMPARE(f.state.horizontalScale, 28000.0);
-        QCOMPARE(f.state.verticalFactor, 1 / 2700.0);
-        QCOMPARE(f.state.lowAltitude, 800.0);
-        QCOMPARE(f.state.highAltitude, 2650.0);
+        QCOMPARE(f.state.scales.horizontalFactor, 1 / 28000.0);
+        QCOMPARE(f.state.scales.horizontalScale, 28000.0);
+        QCOMPARE(f.state.scales.verticalFactor, 1 / 2700.0);
+        QCOMPARE(f.state.scales.lowAltitude, 800.0);
+        QCOMPARE(f.state.scales.highAltitude, 2650.0);
         QVERIFY(!out.horizontalScale && !out.verticalScale && !out.lowAltitude && !out.highAltitude);
         QVERIFY(out.showScaleBoxes);
         QCOMPARE(out.scaleCaption,
@@ -446,17 +417,17 @@ private slots:
         in.horizontalScale = "0";
         in.verticalScale = "abc";
         f.run(in);
-        QVERIFY(qFuzzyCompare(f.values.horizontalFactor, 0.00007));
-        QVERIFY(qFuzzyCompare(f.state.verticalFactor, 65.0 / (1850 * 100) / 1.5));
+        QVERIFY(qFuzzyCompare(f.state.scales.horizontalFactor, 0.00007));
+        QVERIFY(qFuzzyCompare(f.state.scales.verticalFactor, 65.0 / (1850 * 100) / 1.5));
     }
 
     void flatRoute()
     {
         Fixture f;
-        DrawInputs in = inputsFor({{"A", "500", "0"}, {"B", "500", "2"}});
+        DrawInputs in = inputsFor(routeOf({{"A", 500, 0}, {"B", 500, 2}}));
         in.verticalScaleOption = VerticalScale::Optimised;
         f.run(in);
-        QCOMPARE(f.state.verticalFactor, 65.0 / 100);
+        QCOMPARE(f.state.scales.verticalFactor, 65.0 / 100);
     }
 };
 

@@ -32,7 +32,6 @@ struct Fixture
     RecordingSurface sheet{{567, 283}, black, 8.25};
     int sheetRequested = 0;
     RouteState state;
-    core::ProgramValues values;
     DrawOptions options;
     double routeLength = 20.0;
 
@@ -40,18 +39,14 @@ struct Fixture
     {
         const auto &altitudes = fixture::sampleAltitudes;
         const auto &distances = fixture::sampleDistances;
-        state.pointCount = 6;
-        for (int i = 1; i <= 6; ++i) {
-            state.names[i] = fixture::sampleNames[i - 1];
-            state.altitudes[i] = altitudes[i - 1];
-            state.distances[i] = distances[i - 1];
-            if (i > 1)
-                state.gradients[i] = (altitudes[i - 1] - altitudes[i - 2]) / (distances[i - 1] * 10);
+        for (int i = 0; i < 6; ++i) {
+            state.route.points.append({fixture::sampleNames[i], altitudes[i], distances[i]});
+            state.gradients.append(i > 0 ? (altitudes[i] - altitudes[i - 1]) / (distances[i] * 10) : 0.0);
         }
-        state.lowAltitude = 1305;
-        state.highAltitude = 2295;
-        state.verticalFactor = 65.0 / (990 * 100) / reduction;
-        values.horizontalFactor = 140.0 / (20 * 100000);
+        state.scales.lowAltitude = 1305;
+        state.scales.highAltitude = 2295;
+        state.scales.verticalFactor = 65.0 / (990 * 100) / reduction;
+        state.scales.horizontalFactor = 140.0 / (20 * 100000);
         // Only the profile's legs unless a test asks for more.
         options.distanceTicks = options.altitudeTicks = options.frame = false;
     }
@@ -72,7 +67,7 @@ struct Fixture
     {
         ProfileSurfaces s = surfaces();
         prepareDrawing(s, options);
-        drawGraduationsAndProfile(s, options, state, values, routeLength);
+        drawGraduationsAndProfile(s, options, state, routeLength);
     }
 };
 
@@ -92,6 +87,20 @@ QStringList texts(const QList<Call> &prints)
 bool near(QPointF a, QPointF b)
 {
     return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
+}
+
+// What a surface shows once drawn: the calls since its last erase, without
+// the attribute changes.
+QList<Call> shown(const RecordingSurface &s)
+{
+    QList<Call> result;
+    for (const Call &c : s.calls()) {
+        if (c.kind == Kind::Erase)
+            result.clear();
+        else if (c.kind != Kind::Attribute)
+            result.append(c);
+    }
+    return result;
 }
 
 // Plotted points of the sample route (the legs run from each point back to the previous one).
@@ -117,7 +126,8 @@ private slots:
 
     void pointsFollowTheScales_data();
     void pointsFollowTheScales();
-    void preparationOrderAndSheetLoading();
+    void preparationOnEachSurface();
+    void sheetLoadedOnlyWhenDrawnOn();
     void kilometreGraduations();
     void altitudeBoundsRounded_data();
     void altitudeBoundsRounded();
@@ -157,64 +167,60 @@ void TestDrawing::pointsFollowTheScales()
         QCOMPARE(points[2].y(), highestY); // Peyre, 2295 m
         QCOMPARE(points[5].y(), 70.0);     // Sallent, 1305 m, on the axis
     }
-    // Left at the last point.
-    QCOMPARE(f.state.penX, 140.0);
-    QCOMPARE(f.state.penY, 75.0);
-    QCOMPARE(f.state.previousX, 145.0);
-    QCOMPARE(f.state.previousY, 70.0);
 }
 
-void TestDrawing::preparationOrderAndSheetLoading()
+// Each surface is erased, then shows the axis and its frame, whatever it held.
+void TestDrawing::preparationOnEachSurface()
 {
-    {
-        Fixture f;
-        f.options.distanceTicks = f.options.frame = true;
-        ProfileSurfaces s = f.surfaces();
-        prepareDrawing(s, f.options);
-        // Erase Image1, Image2, the sheet; then the axis on each, then the frame on each.
-        QList<std::pair<const RecordingSurface *, Call>> all;
-        for (const RecordingSurface *r : {&f.image1, &f.image2, &f.sheet}) {
-            for (const Call &c : r->calls()) {
-                if (c.kind != Kind::Attribute)
-                    all.append({r, c});
-            }
+    Fixture f;
+    f.options.distanceTicks = f.options.frame = true;
+    for (RecordingSurface *s : {&f.image1, &f.image2, &f.sheet})
+        s->line({10, 10}, {20, 20}); // an earlier drawing
+    ProfileSurfaces surfaces = f.surfaces();
+    prepareDrawing(surfaces, f.options);
+
+    const QList<std::pair<QPointF, QPointF>> expected = {
+        {{5, 70}, {145, 70}}, {{0, 0}, {149, 0}}, {{149, 0}, {149, 74}},
+        {{0, 74}, {149, 74}}, {{0, 0}, {0, 74}},
+    };
+    for (const RecordingSurface *s : {&f.image1, &f.image2, &f.sheet}) {
+        QCOMPARE(s->calls(Kind::Erase).size(), 1);
+        QList<std::pair<QPointF, QPointF>> drawn;
+        for (const Call &c : shown(*s)) {
+            QCOMPARE(c.kind, Kind::Line);
+            drawn.append({c.from, c.to});
         }
-        std::sort(all.begin(), all.end(), [](auto &a, auto &b) { return a.second.order < b.second.order; });
-        const RecordingSurface *expectedSurface[] = {
-            &f.image1, &f.image2, &f.sheet,  &f.image1, &f.image2, &f.sheet, &f.image1, &f.image1, &f.image1,
-            &f.image1, &f.image2, &f.image2, &f.image2, &f.image2, &f.sheet, &f.sheet,  &f.sheet,  &f.sheet};
-        QCOMPARE(all.size(), 18);
-        for (int i = 0; i < 18; ++i)
-            QCOMPARE(all[i].first, expectedSurface[i]);
-        QCOMPARE(all[0].second.kind, Kind::Erase);
-        QCOMPARE(all[2].second.kind, Kind::Erase);
-        QVERIFY(near(all[3].second.from, {5, 70}) && near(all[3].second.to, {145, 70}));
-        const QPointF frame[4][2] = {
-            {{0, 0}, {149, 0}}, {{149, 0}, {149, 74}}, {{0, 74}, {149, 74}}, {{0, 0}, {0, 74}}};
-        for (int i = 0; i < 4; ++i)
-            QVERIFY(near(all[6 + i].second.from, frame[i][0]) && near(all[6 + i].second.to, frame[i][1]));
+        QCOMPARE(drawn.size(), expected.size());
+        for (const auto &line : expected) {
+            QVERIFY(std::any_of(drawn.begin(), drawn.end(), [&](const auto &d) {
+                return near(d.first, line.first) && near(d.second, line.second);
+            }));
+        }
     }
-    {
-        // Without "Effacer l'image2" the sheet keeps its drawing; with nothing
-        // to draw on it, it is not even referred to.
-        Fixture f;
-        f.options.eraseSheet = false;
-        ProfileSurfaces s = f.surfaces();
-        prepareDrawing(s, f.options);
-        QCOMPARE(f.sheetRequested, 0);
-        QCOMPARE(f.image1.calls(Kind::Erase).size(), 1);
-        f.options.distanceTicks = true;
-        prepareDrawing(s, f.options);
-        QCOMPARE(f.sheetRequested, 1);
-        QVERIFY(f.sheet.calls(Kind::Erase).isEmpty());
-    }
+}
+
+// Without "Effacer l'image2" the sheet keeps its drawing; with nothing to draw
+// on it, its hidden window is not even loaded.
+void TestDrawing::sheetLoadedOnlyWhenDrawnOn()
+{
+    Fixture f;
+    f.options.eraseSheet = false;
+    ProfileSurfaces s = f.surfaces();
+    prepareDrawing(s, f.options);
+    QCOMPARE(f.sheetRequested, 0);
+    QCOMPARE(f.image1.calls(Kind::Erase).size(), 1);
+    f.options.distanceTicks = true;
+    prepareDrawing(s, f.options);
+    QCOMPARE(f.sheetRequested, 1);
+    QVERIFY(f.sheet.calls(Kind::Erase).isEmpty());
+    QCOMPARE(lines(f.sheet).size(), 1);
 }
 
 void TestDrawing::kilometreGraduations()
 {
     Fixture f;
     f.options.distanceTicks = true;
-    f.state.pointCount = 0; // graduations only
+    f.state.route = Route(); // graduations only
     f.draw();
 
     for (RecordingSurface *s : {&f.image1, &f.image2, &f.sheet}) {
@@ -269,10 +275,10 @@ void TestDrawing::altitudeGraduations()
 {
     Fixture f;
     f.options.altitudeTicks = true;
-    f.state.pointCount = 0;
-    f.state.lowAltitude = 1250;  // rounded to 1200
-    f.state.highAltitude = 1350; // rounded to 1400
-    f.state.verticalFactor = 0.005;
+    f.state.route = Route();
+    f.state.scales.lowAltitude = 1250;  // rounded to 1200
+    f.state.scales.highAltitude = 1350; // rounded to 1400
+    f.state.scales.verticalFactor = 0.005;
     f.draw();
     const double fv = 0.005;
     for (RecordingSurface *s : {&f.image1, &f.image2, &f.sheet}) {
@@ -299,7 +305,7 @@ void TestDrawing::namesAlternateRows()
 {
     Fixture f;
     f.options.names = true;
-    f.state.names[5] = QStringLiteral("Saint-Lizier"); // 12 characters
+    f.state.route.points[4].name = QStringLiteral("Saint-Lizier"); // 12 characters
     f.draw();
     QVERIFY(f.sheet.calls(Kind::Print).isEmpty());
     for (RecordingSurface *s : {&f.image1, &f.image2}) {
@@ -324,7 +330,8 @@ void TestDrawing::namesAlternateRows()
                 return std::abs(c.from.x() - px[n]) < 1e-9 && std::abs(c.to.x() - px[n]) < 1e-9;
             });
             QVERIFY(it != all.end());
-            const double py = 70 - (f.state.altitudes[n + 2] - 1305) * 100 * f.state.verticalFactor;
+            const double py =
+                70 - (fixture::sampleAltitudes[n + 1] - 1305) * 100 * f.state.scales.verticalFactor;
             QVERIFY(std::abs(it->from.y() - (py - 5)) < 1e-9);
             QVERIFY(std::abs(it->to.y() - (row[n] + lineHeight + 1)) < 1e-9);
         }
@@ -409,11 +416,8 @@ void TestDrawing::gradientLabels()
 {
     Fixture f;
     f.options.gradientLabels = true;
-    f.state.gradients[2] = 8.67;
-    f.state.gradients[3] = -15.5;
-    f.state.gradients[4] = 14.5;
-    f.state.gradients[5] = -2.4;
-    f.state.gradients[6] = std::numeric_limits<double>::quiet_NaN(); // a failed step: no label
+    // A failed step leaves no number: no label.
+    f.state.gradients = {0, 8.67, -15.5, 14.5, -2.4, std::numeric_limits<double>::quiet_NaN()};
     f.draw();
     const QStringList labels = {"9 % ", "16 % ", "14 % ", "2 % "};
     const QList<QPointF> points = plotted(f.image1);
@@ -427,13 +431,6 @@ void TestDrawing::gradientLabels()
             QCOMPARE(prints[i].textSize, 6.0);
         }
     }
-    // On the three surfaces in turn, leg by leg.
-    const QList<Call> a = f.image1.calls(Kind::Print);
-    const QList<Call> b = f.image2.calls(Kind::Print);
-    const QList<Call> c = f.sheet.calls(Kind::Print);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(a[i].order < b[i].order && b[i].order < c[i].order &&
-                (i == 3 || c[i].order < a[i + 1].order));
 }
 
 void TestDrawing::textSizesCarryOver()
@@ -454,10 +451,10 @@ void TestDrawing::routeWithoutPoint()
     Fixture f;
     f.options.distanceTicks = f.options.altitudeTicks = f.options.frame = true;
     f.options.names = f.options.points = f.options.gradientLabels = f.options.circles = true;
-    f.state.pointCount = 0;
-    f.state.lowAltitude = 10000;
-    f.state.highAltitude = 0;
-    f.state.verticalFactor = -65.0 / (10000 * 100) / 1.5;
+    f.state.route = Route();
+    f.state.scales.lowAltitude = 10000;
+    f.state.scales.highAltitude = 0;
+    f.state.scales.verticalFactor = -65.0 / (10000 * 100) / 1.5;
     f.routeLength = 0;
     f.draw();
     for (RecordingSurface *s : {&f.image1, &f.image2, &f.sheet}) {
@@ -487,8 +484,8 @@ void TestDrawing::badValuesNeitherCrashNorHang_data()
     QTest::newRow("huge altitude range") << 7e-5 << 65.0 / 1e302 << 20.0 << 1e300 << 6.0 << 6;
     QTest::newRow("tiny custom scale") << 1.0 << 1000.0 << 20.0 << 2295.0 << 6.0 << 6;
     QTest::newRow("negative custom scale") << -0.001 << -0.01 << 20.0 << 2295.0 << 6.0 << 6;
-    QTest::newRow("more points than the tables") << 7e-5 << 0.0006 << 20.0 << 2295.0 << 6.0 << 500;
-    QTest::newRow("negative point count") << 7e-5 << 0.0006 << 20.0 << 2295.0 << 6.0 << -3;
+    QTest::newRow("more points than a route holds") << 7e-5 << 0.0006 << 20.0 << 2295.0 << 6.0 << 500;
+    QTest::newRow("one point") << 7e-5 << 0.0006 << 0.0 << 2295.0 << 6.0 << 1;
 }
 
 void TestDrawing::badValuesNeitherCrashNorHang()
@@ -502,11 +499,12 @@ void TestDrawing::badValuesNeitherCrashNorHang()
     Fixture f;
     f.options.distanceTicks = f.options.altitudeTicks = f.options.frame = true;
     f.options.names = f.options.points = f.options.gradientLabels = f.options.circles = true;
-    f.values.horizontalFactor = horizontalFactor;
-    f.state.verticalFactor = verticalFactor;
-    f.state.highAltitude = highAltitude;
-    f.state.distances[6] = distance;
-    f.state.pointCount = points;
+    f.state.scales.horizontalFactor = horizontalFactor;
+    f.state.scales.verticalFactor = verticalFactor;
+    f.state.scales.highAltitude = highAltitude;
+    f.state.route.points[5].legKm = distance;
+    const RoutePoint last = f.state.route.points.last();
+    f.state.route.points.resize(points, last);
     f.routeLength = routeLength;
     f.draw();
     for (RecordingSurface *s : {&f.image1, &f.image2, &f.sheet}) {
@@ -516,7 +514,6 @@ void TestDrawing::badValuesNeitherCrashNorHang()
             QVERIFY(std::isfinite(c.to.x()) && std::isfinite(c.to.y()));
         }
     }
-    QVERIFY(std::isfinite(f.state.penX) && std::isfinite(f.state.penY));
 }
 
 QTEST_GUILESS_MAIN(TestDrawing)

@@ -1,3 +1,4 @@
+#include "route/DrawingLayout.h"
 #include "route/HelpTexts.h"
 #include "route/ReadOut.h"
 #include "route/RouteEditing.h"
@@ -62,8 +63,11 @@ private slots:
         QFETCH(double, horizontalFactor);
         QFETCH(QString, locale);
         QFETCH(QString, caption);
-        const PointerReadout readout =
-            readPointer(pointer, lowAltitude, verticalFactor, horizontalFactor, "\n", QLocale(locale));
+        Scales scales;
+        scales.lowAltitude = lowAltitude;
+        scales.verticalFactor = verticalFactor;
+        scales.horizontalFactor = horizontalFactor;
+        const PointerReadout readout = readPointer(pointer, scales, QLocale(locale));
         QVERIFY(readout.visible);
         QCOMPARE(readout.caption, caption);
     }
@@ -87,7 +91,11 @@ private slots:
         QFETCH(QPointF, pointer);
         QFETCH(bool, visible);
         QFETCH(QPointF, position);
-        const PointerReadout readout = readPointer(pointer, 800, 0.01, 0.0001, "\n");
+        Scales scales;
+        scales.lowAltitude = 800;
+        scales.verticalFactor = 0.01;
+        scales.horizontalFactor = 0.0001;
+        const PointerReadout readout = readPointer(pointer, scales);
         QCOMPARE(readout.visible, visible);
         if (visible)
             QCOMPARE(readout.position, position);
@@ -99,7 +107,8 @@ private slots:
         QTest::addColumn<QPoint>("pixels");
         // Image1: a 622 x 200 box with a one-pixel border, 150 x 75 units inside.
         QTest::newRow("origin") << QPointF(0, 0) << QPoint(1, 1);
-        QTest::newRow("far corner") << QPointF(150, 75) << QPoint(621, 199);
+        QTest::newRow("far corner") << QPointF(layout::SurfaceWidth, layout::SurfaceHeight)
+                                    << QPoint(621, 199);
         QTest::newRow("inside") << QPointF(55, 35) << QPoint(228, 93);
         QTest::newRow("left of the picture") << QPointF(-5, -5) << QPoint(-20, -12);
         QTest::newRow("huge") << QPointF(1e300, -1e300) << QPoint(1000000, -1000000);
@@ -108,7 +117,9 @@ private slots:
     {
         QFETCH(QPointF, units);
         QFETCH(QPoint, pixels);
-        QCOMPARE(unitsToPixelPosition(units, QRectF(1, 1, 620, 198), QSizeF(150, 75)), pixels);
+        QCOMPARE(unitsToPixelPosition(units, QRectF(1, 1, 620, 198),
+                                      QSizeF(layout::SurfaceWidth, layout::SurfaceHeight)),
+                 pixels);
     }
 
     void typing_data()
@@ -169,7 +180,7 @@ private slots:
 
     void notices()
     {
-        const QStringList help = helpText("orvel@example.org", "\n").split('\n');
+        const QStringList help = helpText("orvel@example.org").split('\n');
         QCOMPARE(help.size(), 16);
         QCOMPARE(help.at(0), QString(" Bienvenue !"));
         QCOMPARE(help.at(4), QString(" 3) Cliquez sur le bouton Traçé "));
@@ -178,7 +189,7 @@ private slots:
         for (int empty : {1, 7, 9, 13, 14})
             QVERIFY2(help.at(empty).isEmpty(), qPrintable(QString::number(empty + 1)));
 
-        const QString licence = licenceNotice("orvel@example.org", "\n");
+        const QString licence = licenceNotice("orvel@example.org");
         QVERIFY(licence.count('\n') >= 2);
         QVERIFY(licence.endsWith("orvel@example.org"));
         QVERIFY(licence.contains("logiciel libre"));
