@@ -9,6 +9,11 @@
 
 namespace core {
 
+// The unit grid of the profile surfaces: 150 by 75 units, origin at the
+// top-left corner, y downwards; on the scale sheet a unit is a millimetre.
+constexpr double SurfaceWidth = 150.0;
+constexpr double SurfaceHeight = 75.0;
+
 // A picture the profile is drawn on: lines, circles and printed text in the
 // surface's own units, with the attributes a picture box keeps between calls
 // (drawing colour, text size, line width and style, fill, text cursor).
@@ -123,7 +128,7 @@ private:
     FillStyle m_fillStyle = FillStyle::Transparent;
     QPointF m_cursor;
     bool m_userScale = true;
-    QSizeF m_scale{150.0, 75.0};
+    QSizeF m_scale{SurfaceWidth, SurfaceHeight};
 };
 
 // Millimetres per inch, and the design's pixels per inch.

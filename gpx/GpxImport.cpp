@@ -190,8 +190,11 @@ ImportResult readGpxFile(core::FileStore &files, const QString &path)
     ImportResult result;
     const std::optional<qint64> size = files.size(path);
     if (size && *size > MaxFileBytes) {
-        result.error = QStringLiteral("Le fichier ") + fileName +
-                       QStringLiteral(" est trop gros (plus de 50 Mo) pour une trace GPX : il n'est pas lu.");
+        result.error =
+            QStringLiteral(
+                "Le fichier %1 est trop gros (plus de %2 Mo) pour une trace GPX : il n'est pas lu.")
+                .arg(fileName)
+                .arg(MaxFileBytes / (1024 * 1024));
         return result;
     }
     const std::optional<QByteArray> bytes = size ? files.read(path) : std::nullopt;

@@ -1,11 +1,13 @@
 #pragma once
 
-// The unit grid of the three profile surfaces: 150 by 75 units, origin at the
-// top-left corner, y downwards; on the scale sheet a unit is a millimetre.
+#include "core/DrawingSurface.h"
+
+// Where things lie on the unit grid of the three profile surfaces
+// (core::SurfaceWidth by core::SurfaceHeight units).
 namespace route::layout {
 
-constexpr double SurfaceWidth = 150.0;
-constexpr double SurfaceHeight = 75.0;
+using core::SurfaceHeight;
+using core::SurfaceWidth;
 
 // A plotted point lies this far right of and above its position, so that the
 // profile's origin, the left end of the axis, is at (5, 70).
