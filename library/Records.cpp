@@ -141,20 +141,11 @@ QList<Record> parseRecords(QByteArrayView bytes, qsizetype maxRecords)
     return records;
 }
 
-std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype maxRecords)
+QByteArray lineEndBefore(QByteArrayView fileBytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parseRecords(bytes, maxRecords);
-}
-
-QList<Record> readRecords(const QString &fileName, qsizetype maxRecords)
-{
-    return readRecordFile(fileName, maxRecords).value_or(QList<Record>());
+    if (fileBytes.isEmpty() || fileBytes.endsWith('\n') || fileBytes.endsWith('\r'))
+        return QByteArray();
+    return QByteArrayLiteral("\r\n");
 }
 
 bool appendRecords(const QString &fileName, const QList<Record> &records)
@@ -169,8 +160,7 @@ bool appendRecords(const QString &fileName, const QList<Record> &records)
         char last = 0;
         if (!file.seek(before - 1) || file.read(&last, 1) != 1)
             return false;
-        if (last != '\n' && last != '\r')
-            bytes = "\r\n"; // records never merge with a last line left open
+        bytes = lineEndBefore(QByteArrayView(&last, 1));
     }
     bytes += encodeRecords(records);
     if (!file.seek(before) || file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {

@@ -87,7 +87,7 @@ void MainWindow::listLibrary()
     gui::DiskFileStore files;
     // Damaged lists far too large are not read: the view stays empty.
     QString refusal;
-    const std::optional<library::Listing> read = library::readListingWithinLimits(files, refusal);
+    const std::optional<library::Listing> read = library::readListing(files, refusal);
     if (!read) {
         m_services.messages->message(core::MessageService::Box{
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
@@ -138,10 +138,12 @@ void MainWindow::pickRoute(int index)
 
     grid->setRows(picked.rows);
     m_state.pointCount = picked.rows - 1;
-    for (int k = 1; k <= picked.cells.size(); ++k) {
+    for (int k = 1; k <= picked.route.size(); ++k) {
+        const route::RoutePoint &point = picked.route.points[k - 1];
         grid->setCellText(k, 0, QString::number(k));
-        for (int column = 1; column <= 3; ++column)
-            grid->setCellText(k, column, picked.cells[k - 1][column - 1]);
+        grid->setCellText(k, 1, point.name);
+        grid->setCellText(k, 2, core::generalNumber(point.altitude));
+        grid->setCellText(k, 3, core::generalNumber(point.legKm));
     }
     drawProfile();
 }
@@ -155,25 +157,51 @@ void MainWindow::pickName(int index)
 
 void MainWindow::saveRoute()
 {
-    const QString name =
-        library::askProfileName(*m_services.messages, *m_services.clock,
-                                m_gpxRouteName.isEmpty() ? QStringLiteral("?") : m_gpxRouteName);
+    using core::MessageService;
+    MessageService &messages = *m_services.messages;
+    const QString given =
+        messages.input(MessageService::Input{QStringLiteral("Donnez un nom à cet itinéraire ! "),
+                                             QStringLiteral("Tracelia 2001"),
+                                             m_gpxRouteName.isEmpty() ? QStringLiteral("?") : m_gpxRouteName,
+                                             {},
+                                             false});
+    const QString name = library::storedProfileName(given, m_services.clock->now());
     storedRoutesList()->setVisible(false);
     storedNamesList()->setVisible(false);
     storedRoutesList()->clear();
 
-    QList<library::RoutePoint> points;
+    route::Route route;
     const int number = std::clamp(m_state.pointCount, 0, MaxPoints);
     for (int i = 1; i <= number; ++i)
-        points.append({m_state.names[i], m_state.altitudes[i], m_state.distances[i]});
+        route.points.append({m_state.names[i], m_state.altitudes[i], m_state.distances[i]});
 
+    // The lists stay hidden until the next listing, and the route stays on
+    // screen, unless the route is saved.
     gui::DiskFileStore files;
     const int rows = routeGrid()->rowCount();
-    const library::SaveResult result = library::saveProfile(files, *m_services.messages, name, points, rows);
-    m_services.values->currentFile = result.lastFile;
-    m_profileNumber = result.number;
+    const library::SavePreparation prepared = library::prepareSave(files, name, route, rows);
+    m_profileNumber = prepared.number;
+    const auto showFailure = [&](const QString &text) {
+        messages.message(MessageService::Box{
+            text, MessageService::Buttons::Ok, {}, MessageService::Icon::Exclamation, {}});
+    };
+    if (!prepared.error.isEmpty())
+        return showFailure(prepared.error);
+    if (messages.message(MessageService::Box{prepared.summary,
+                                             MessageService::Buttons::YesNo,
+                                             prepared.title,
+                                             MessageService::Icon::None,
+                                             {}}) != MessageService::Answer::Yes) {
+        messages.message(QStringLiteral(" Enregistrement du fichier ") + prepared.fileName +
+                         QStringLiteral(" annulé !"));
+        return;
+    }
+    const library::SaveResult result = library::saveProfile(files, name, route, rows);
     if (result.outcome != library::SaveResult::Outcome::Saved)
-        return; // the lists stay hidden until the next listing; the route stays on screen
+        return showFailure(result.error);
+    m_profileNumber = result.number;
+    messages.message(QStringLiteral("Cet itinéraire n° ") + QString::number(result.number) +
+                     QStringLiteral(" : \n") + name + QStringLiteral("\n a été enregistré avec succès !"));
     m_profileRows = rows;
     listLibrary();
 }
@@ -202,7 +230,7 @@ void MainWindow::refreshListsFromDisk()
         return;
     m_listedStamp = stamp;
     QString refusal;
-    const std::optional<library::Listing> read = library::readListingWithinLimits(files, refusal);
+    const std::optional<library::Listing> read = library::readListing(files, refusal);
     if (!read)
         return;
     const library::Listing &listing = *read;
@@ -237,7 +265,9 @@ gui::LibraryWindow *MainWindow::libraryWindow()
             raise();
             activateWindow();
         };
-        m_libraryWindow = std::make_unique<gui::LibraryWindow>(m_services, std::move(link));
+        auto window = std::make_unique<gui::LibraryWindow>(m_services, std::move(link));
+        connect(window.get(), &gui::LibraryWindow::libraryChanged, this, &MainWindow::listLibrary);
+        m_libraryWindow = std::move(window);
     }
     return static_cast<gui::LibraryWindow *>(m_libraryWindow.get());
 }

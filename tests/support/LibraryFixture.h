@@ -1,5 +1,7 @@
 #pragma once
 
+#include "route/Route.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -82,3 +84,17 @@ inline void writeLibrary(int last)
 }
 
 } // namespace fixture
+
+namespace route {
+
+// How QCOMPARE shows a route that differs: "name/altitude/leg; …".
+inline char *toString(const Route &route)
+{
+    QStringList points;
+    for (const RoutePoint &point : route.points)
+        points.append(point.name + u'/' + QString::number(point.altitude, 'g', 17) + u'/' +
+                      QString::number(point.legKm, 'g', 17));
+    return qstrdup(points.join(QStringLiteral("; ")).toUtf8().constData());
+}
+
+} // namespace route

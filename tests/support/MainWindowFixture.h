@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/services/QSettingsStore.h"
+#include "gui/widgets/ListLines.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
@@ -75,14 +76,7 @@ protected:
     }
 
     // The lines of one of the window's lists, in order.
-    QStringList lines(const char *list) const
-    {
-        QStringList out;
-        const auto *widget = control<QListWidget>(list);
-        for (int i = 0; i < widget->count(); ++i)
-            out.append(widget->item(i)->text());
-        return out;
-    }
+    QStringList lines(const char *list) const { return listLines(control<QListWidget>(list)); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
