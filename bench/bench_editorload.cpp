@@ -53,14 +53,13 @@ void editorLoad(benchmark::State &state)
             qFatal("cannot write %s", qPrintable(name));
     }
 
-    core::ProgramValues values;
     core::ScriptedMessageService messages;
     core::FixedClock clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard clipboard;
     core::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
     core::RecordingProgramControl program;
     editor::ScriptedFileDialogs dialogs;
-    gui::EditorWindow window({&values, &messages, &clock, &clipboard, &settings, &program}, &dialogs);
+    gui::EditorWindow window({&messages, &clock, &clipboard, &settings, &program}, &dialogs);
     window.resize(800, 600);
     window.show();
     bench::settle(window);

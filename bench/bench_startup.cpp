@@ -62,14 +62,13 @@ QStringList lines(const QString &name)
 // The program's services, scripted where they would ask or leave the process.
 struct Services
 {
-    core::ProgramValues values;
     core::ScriptedMessageService messages;
     core::FixedClock clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard clipboard;
     std::unique_ptr<core::QSettingsStore> settings;
     core::RecordingProgramControl program;
     core::DiskFileStore files;
-    core::Services all() { return {&values, &messages, &clock, &clipboard, settings.get(), &program}; }
+    core::Services all() { return {&messages, &clock, &clipboard, settings.get(), &program}; }
 };
 
 // Two plain lists where the main window has its route lists, filled from the two files.

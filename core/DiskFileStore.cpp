@@ -98,16 +98,7 @@ bool DiskFileStore::append(const QString &name, const QByteArray &bytes)
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    QByteArray added;
-    if (before > 0) {
-        char last = 0;
-        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
-            return false;
-        if (last != '\n' && last != '\r')
-            added = "\r\n";
-    }
-    added += bytes;
-    if (!file.seek(before) || file.write(added) != added.size() || file.error() != QFileDevice::NoError) {
+    if (!file.seek(before) || file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         // Take back a partial record, or the file this call created.
         file.unsetError();
         file.resize(before);

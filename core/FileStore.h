@@ -28,8 +28,7 @@ public:
     virtual std::optional<QByteArray> read(const QString &name) = 0;
     // Replaces the whole file, or leaves it as it was.
     virtual bool write(const QString &name, const QByteArray &bytes) = 0;
-    // Adds to the end, creating the file when missing, or leaves it as it was.
-    // A last line without its line end gets CR LF first, so that records never merge.
+    // Adds the bytes to the end, creating the file when missing, or leaves it as it was.
     virtual bool append(const QString &name, const QByteArray &bytes) = 0;
     // Cuts the file back to its first size bytes (the undo of an append).
     virtual bool truncate(const QString &name, qint64 size) = 0;

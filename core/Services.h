@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "core/MessageService.h"
 #include "core/ProgramControl.h"
-#include "core/ProgramValues.h"
 #include "core/Settings.h"
 
 namespace core {
@@ -13,7 +12,6 @@ namespace core {
 // owns each piece; windows keep only these pointers.
 struct Services
 {
-    ProgramValues *values = nullptr;
     MessageService *messages = nullptr;
     Clock *clock = nullptr;
     Clipboard *clipboard = nullptr;

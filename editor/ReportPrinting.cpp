@@ -65,9 +65,12 @@ void setReportPage(QPagedPaintDevice &device)
                                      QPageLayout::Millimeter));
 }
 
-ReportLayout layoutReport(const PrintedReport &report, QPaintDevice &device)
+namespace {
+
+// The head, the foot and the body between them, then the picture at the top of
+// the body; answers where the text starts.
+double placeFrameAndPicture(ReportLayout &layout, const PrintedReport &report, QPaintDevice &device)
 {
-    ReportLayout layout;
     const double mm = device.logicalDpiY() / 25.4;
     layout.area = QRectF(0, 0, device.width(), device.height());
     const QRectF &area = layout.area;
@@ -90,6 +93,16 @@ ReportLayout layoutReport(const PrintedReport &report, QPaintDevice &device)
         layout.picture = QRectF(QPointF(body.left() + (body.width() - size.width()) / 2, y), size);
         y = layout.picture.bottom() + gapMillimetres * mm;
     }
+    return y;
+}
+
+} // namespace
+
+ReportLayout layoutReport(const PrintedReport &report, QPaintDevice &device)
+{
+    ReportLayout layout;
+    double y = placeFrameAndPicture(layout, report, device);
+    const QRectF &body = layout.body;
 
     layout.textFont = fixedFont(report.points);
     const QFontMetricsF text(layout.textFont, &device);

@@ -1,9 +1,11 @@
 // Fuzz target for the record reader: any bytes read as a list file, a points
-// file or a list line must give records without a crash or a hang, and what
-// is written back from them must read back the same.
+// file or a list line must give records without a crash or a hang, what is
+// written back from them must read back the same, and records added after them
+// must not merge with their last line.
 #include "core/FileStore.h"
 #include "library/LibraryFiles.h"
 #include "library/Records.h"
+#include "library/ReportFile.h"
 
 #include <QMap>
 
@@ -46,10 +48,7 @@ public:
     }
     bool append(const QString &name, const QByteArray &bytes) override
     {
-        QByteArray &file = files[name];
-        if (!file.isEmpty() && !file.endsWith('\n') && !file.endsWith('\r'))
-            file.append("\r\n");
-        return file.append(bytes), true;
+        return files[name].append(bytes), true;
     }
     bool truncate(const QString &name, qint64 size) override
     {
@@ -76,13 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     store.files.insert(library::indexFileName(), bytes);
     store.files.insert(library::nameFileName(), bytes);
     store.files.insert(QStringLiteral("profil2"), bytes);
-    const library::Listing listing = library::readListingWithBackups(store);
-    for (const QString &line : listing.indexLines)
-        (void)library::pickProfile(store, line);
-    for (const QString &line : listing.nameLines)
-        (void)library::twoDigitText(library::lineTail(line));
+    QString error;
+    const std::optional<library::Listing> listing =
+        library::readListing(store, error, library::ListReading::WithBackups);
+    if (listing) {
+        for (const QString &line : listing->indexLines)
+            (void)library::pickProfile(store, line);
+        for (const QString &line : listing->nameLines)
+            (void)library::twoDigitText(library::lineTail(line));
+    }
     const library::PickedProfile picked = library::pickProfile(store, QStringLiteral("02 : 51"));
-    if (picked.cells.size() > library::MaxRows - 1)
+    if (picked.route.size() > route::MaxPoints)
         std::abort();
     (void)library::pointLines(store, 2);
     (void)library::newProfileNumber(library::parseRecords(bytes));
@@ -93,6 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QList<library::Record> once = library::parseRecords(library::encodeRecords(records));
     const QList<library::Record> twice = library::parseRecords(library::encodeRecords(once));
     if (once != twice)
+        std::abort();
+
+    // A report added after the same bytes: its records come whole after theirs.
+    const QString report = QStringLiteral("it305.txt");
+    const QStringList lines{QStringLiteral("Le : 4 / 1 / 2001 à 14 / 30 / 5"), QString()};
+    store.files.insert(report, bytes);
+    if (!library::appendReport(store, report, lines) ||
+        library::parseRecords(store.files.value(report)).size() != records.size() + lines.size())
         std::abort();
     return 0;
 }

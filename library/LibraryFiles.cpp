@@ -10,6 +10,7 @@ namespace library {
 namespace {
 
 const QString Separator = QStringLiteral(" : ");
+const QString LineFeed = QStringLiteral("\n");
 
 // The value of a text that is wholly a plain number ("7", " 12", "1.5").
 std::optional<double> plainValue(const QString &text)
@@ -19,12 +20,6 @@ std::optional<double> plainValue(const QString &text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-QList<Record> readList(core::FileStore &files, const QString &name)
-{
-    const std::optional<QByteArray> bytes = files.read(name);
-    return bytes ? parseRecords(*bytes) : QList<Record>();
 }
 
 Field fieldAt(const Record &record, qsizetype i)
@@ -111,47 +106,91 @@ QString twoDigitText(const QString &text)
     return core::formatNumber(*value, u"00", QLocale::c());
 }
 
-Listing readListing(core::FileStore &files)
+namespace {
+
+// "10 000": thousands set apart by a blank, as the messages write them.
+QString withThousandBlanks(qint64 value)
 {
-    Listing listing;
-    for (const Record &record : readList(files, indexFileName()))
-        listing.indexLines.append(indexLine(record));
-    for (const Record &record : readList(files, nameFileName()))
-        listing.nameLines.append(nameLine(record));
-    return listing;
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return digits;
 }
 
-std::optional<Listing> readListingForChange(core::FileStore &files, QString &error)
+// One list file as read: nothing read when it is missing or, outside a
+// change, unreadable.
+struct ListFile
 {
-    Listing listing;
-    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
-    const QString names[2] = {indexFileName(), nameFileName()};
-    for (int i = 0; i < 2; ++i) {
-        if (!files.exists(names[i]))
-            continue;
-        const std::optional<QByteArray> bytes = files.read(names[i]);
-        if (!bytes) {
-            error = QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(names[i]);
-            return std::nullopt;
-        }
-        for (const Record &record : parseRecords(*bytes))
-            lines[i]->append(i == 0 ? indexLine(record) : nameLine(record));
+    bool read = false;
+    QByteArray bytes;
+    QList<Record> records;
+};
+
+// The list file, or the French reason it is not listed.
+QString readList(core::FileStore &files, const QString &name, ListReading how, ListFile &list)
+{
+    const std::optional<qint64> size = files.size(name);
+    if (!size)
+        return QString();
+    if (*size > MaxListBytes)
+        return QStringLiteral("Le fichier %1 est trop grand pour une liste de la bibliothèque "
+                              "(plus de %2 Mo) : il n'a pas été lu, et il est laissé tel quel.")
+            .arg(name)
+            .arg(MaxListMegabytes);
+    std::optional<QByteArray> bytes = files.read(name);
+    if (!bytes) {
+        return how == ListReading::ForChange ? QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name)
+                                             : QString();
     }
+    list.records = parseRecords(*bytes, MaxListRecords + 1);
+    if (list.records.size() > MaxListRecords)
+        return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "
+                              "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
+            .arg(name, withThousandBlanks(MaxListRecords));
+    list.read = true;
+    list.bytes = *std::move(bytes);
+    return QString();
+}
+
+} // namespace
+
+std::optional<StoredLists> readLists(core::FileStore &files, ListReading how, QString &error)
+{
+    ListFile index;
+    ListFile names;
+    error = readList(files, indexFileName(), how, index);
+    if (error.isEmpty())
+        error = readList(files, nameFileName(), how, names);
+    if (!error.isEmpty())
+        return std::nullopt;
+    if (how == ListReading::WithBackups) {
+        // A backup that fails changes nothing listed.
+        if (index.read)
+            files.write(indexBackupName(), index.bytes);
+        if (names.read)
+            files.write(nameBackupName(), names.bytes);
+    }
+    return StoredLists{index.bytes, names.bytes, index.records, names.records};
+}
+
+Listing listingOf(const StoredLists &lists)
+{
+    Listing listing;
+    listing.indexLines.reserve(lists.indexRecords.size());
+    for (const Record &record : lists.indexRecords)
+        listing.indexLines.append(indexLine(record));
+    listing.nameLines.reserve(lists.nameRecords.size());
+    for (const Record &record : lists.nameRecords)
+        listing.nameLines.append(nameLine(record));
     return listing;
 }
 
-Listing readListingWithBackups(core::FileStore &files)
+std::optional<Listing> readListing(core::FileStore &files, QString &error, ListReading how)
 {
-    Listing listing;
-    if (files.exists(indexFileName()))
-        files.copy(indexFileName(), indexBackupName()); // a backup that fails changes nothing listed
-    for (const Record &record : readList(files, indexFileName()))
-        listing.indexLines.append(indexLine(record));
-    if (files.exists(nameFileName()))
-        files.copy(nameFileName(), nameBackupName());
-    for (const Record &record : readList(files, nameFileName()))
-        listing.nameLines.append(nameLine(record));
-    return listing;
+    const std::optional<StoredLists> lists = readLists(files, how, error);
+    if (!lists)
+        return std::nullopt;
+    return listingOf(*lists);
 }
 
 QString displayText(const Field &field, const QLocale &locale)
@@ -160,7 +199,30 @@ QString displayText(const Field &field, const QLocale &locale)
     return value ? core::generalNumber(*value, locale) : field.text;
 }
 
-PickedProfile pickProfile(core::FileStore &files, const QString &line, const QLocale &locale)
+route::Route routeOf(const QList<Record> &records)
+{
+    const auto value = [](const Field &field) {
+        const double number = field.number();
+        return std::isfinite(number) ? number : 0.0;
+    };
+    route::Route route;
+    route.points.reserve(records.size());
+    for (const Record &record : records)
+        route.points.append({fieldAt(record, 0).text, value(fieldAt(record, 1)), value(fieldAt(record, 2))});
+    return route;
+}
+
+QList<Record> pointRecords(const route::Route &route)
+{
+    QList<Record> records;
+    records.reserve(route.size());
+    for (const route::RoutePoint &point : route.points)
+        records.append({Field::textField(point.name), Field::numberField(point.altitude),
+                        Field::numberField(point.legKm)});
+    return records;
+}
+
+PickedProfile pickProfile(core::FileStore &files, const QString &line)
 {
     PickedProfile picked;
     picked.fileName = profileFileName(lineNumber(line));
@@ -173,10 +235,7 @@ PickedProfile pickProfile(core::FileStore &files, const QString &line, const QLo
     if (!bytes)
         return picked;
     picked.found = true;
-    for (const Record &record : parseRecords(*bytes, picked.rows - 1)) {
-        picked.cells.append({fieldAt(record, 0).text, displayText(fieldAt(record, 1), locale),
-                             displayText(fieldAt(record, 2), locale)});
-    }
+    picked.route = routeOf(parseRecords(*bytes, picked.rows - 1));
     return picked;
 }
 
@@ -206,70 +265,6 @@ int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nam
     return number;
 }
 
-QByteArray withRecordAdded(const QByteArray &bytes, const QByteArray &record)
-{
-    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
-        return bytes + record;
-    return bytes + "\r\n" + record;
-}
-
-QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes)
-{
-    if (size && *size > MaxListBytes)
-        return QStringLiteral("Le fichier %1 est trop grand pour une liste de la bibliothèque "
-                              "(plus de 4 Mo) : il n'a pas été lu, et il est laissé tel quel.")
-            .arg(name);
-    if (bytes && parseRecords(*bytes, MaxListRecords + 1).size() > MaxListRecords)
-        return QStringLiteral("Le fichier %1 compte plus de 10 000 lignes, trop pour une liste de la "
-                              "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
-            .arg(name);
-    return QString();
-}
-
-std::optional<Listing> readListingWithinLimits(core::FileStore &files, QString &refusal)
-{
-    Listing listing;
-    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
-    const QString names[2] = {indexFileName(), nameFileName()};
-    for (int i = 0; i < 2; ++i) {
-        const std::optional<qint64> size = files.size(names[i]);
-        if (!size)
-            continue;
-        refusal = listRefusal(names[i], size, nullptr);
-        if (!refusal.isEmpty())
-            return std::nullopt;
-        const std::optional<QByteArray> bytes = files.read(names[i]);
-        if (!bytes)
-            continue; // unreadable lists empty, as missing
-        const QList<Record> records = parseRecords(*bytes, MaxListRecords + 1);
-        if (records.size() > MaxListRecords) {
-            refusal = listRefusal(names[i], size, &*bytes);
-            return std::nullopt;
-        }
-        lines[i]->reserve(records.size());
-        for (const Record &record : records)
-            lines[i]->append(i == 0 ? indexLine(record) : nameLine(record));
-    }
-    return listing;
-}
-
-QString listingRefusal(core::FileStore &files)
-{
-    for (const QString &name : {indexFileName(), nameFileName()}) {
-        const std::optional<qint64> size = files.size(name);
-        if (!size)
-            continue;
-        QString refusal = listRefusal(name, size, nullptr);
-        if (refusal.isEmpty()) {
-            const std::optional<QByteArray> bytes = files.read(name);
-            refusal = listRefusal(name, size, bytes ? &*bytes : nullptr);
-        }
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    return QString();
-}
-
 int newProfileNumber(const QList<Record> &indexRecords)
 {
     if (indexRecords.isEmpty())
@@ -296,6 +291,15 @@ QString busyLibraryMessage()
 {
     return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia : "
                           "réessayez dans un instant.");
+}
+
+QString changeFailure(const QString &reason, const QString &notMade, bool restored)
+{
+    QString text = reason + LineFeed + notMade;
+    if (!restored)
+        text +=
+            LineFeed + QStringLiteral("Les fichiers de la bibliothèque n'ont pas pu être remis en l'état.");
+    return text;
 }
 
 QString changedLibraryMessage()

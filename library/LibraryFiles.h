@@ -2,6 +2,7 @@
 
 #include "core/FileStore.h"
 #include "library/Records.h"
+#include "route/Route.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,8 +22,8 @@ QString nameBackupName();               // "tmpnom"
 QString renameBackupName();             // "tmpnom2"
 QString profileFileName(double number); // "profil" + the number in plain decimal
 
-// Most rows a profile can have: 50 points and the heading row.
-constexpr int MaxRows = 51;
+// Most rows a profile can have: its points and the heading row.
+constexpr int MaxRows = route::MaxPoints + 1;
 
 // List lines: the profile number formatted "00", " : ", then the row count
 // formatted "00" (index line) or the stored name (name line). A field that is
@@ -44,38 +45,66 @@ double lineRows(const QString &line);
 // any other text is left as it is.
 QString twoDigitText(const QString &text);
 
+// Largest list files the library reads: anything past these is damage, and
+// reading it would stall the program.
+constexpr qint64 MaxListMegabytes = 4;
+constexpr qint64 MaxListBytes = MaxListMegabytes * 1024 * 1024;
+constexpr qsizetype MaxListRecords = 10'000;
+
+// How the two list files are read.
+enum class ListReading
+{
+    ForWindow,   // a list that is there but cannot be read lists empty, as a missing one
+    WithBackups, // the same, then a byte copy of each list onto "tmptot" and "tmpnom"
+    ForChange,   // a list that cannot be read is refused: a change must not take it for empty
+};
+
+// Both list files as read: their bytes (empty when missing) and their records.
+struct StoredLists
+{
+    QByteArray indexBytes;
+    QByteArray nameBytes;
+    QList<Record> indexRecords;
+    QList<Record> nameRecords;
+};
+
+// The one reading of the list files, each read once. Nothing, with the French
+// reason in error, when a list is past the limits (it is then neither read to
+// its end nor copied, and left as it is) or, for a change, cannot be read. A
+// backup that cannot be written leaves the older one and stops nothing.
+std::optional<StoredLists> readLists(core::FileStore &files, ListReading how, QString &error);
+
 struct Listing
 {
     QStringList indexLines;
     QStringList nameLines;
 };
 
-// Both lists from the two list files; a missing or unreadable file lists empty.
-Listing readListing(core::FileStore &files);
-// The same for a change, which must not take an unreadable list for an empty
-// one: nothing, with the French reason in error.
-std::optional<Listing> readListingForChange(core::FileStore &files, QString &error);
+Listing listingOf(const StoredLists &lists);
+// readLists, as list lines.
+std::optional<Listing> readListing(core::FileStore &files, QString &error,
+                                   ListReading how = ListReading::ForWindow);
 
-// The library window's listing: the same lists, after a byte-for-byte copy of
-// each list file onto its backup ("tmptot", "tmpnom"). A failing copy leaves
-// the older backup and does not stop the listing.
-Listing readListingWithBackups(core::FileStore &files);
+// The records of a points file and the route they hold, both ways: the name as
+// stored, the altitude and the leg as their numeric value. A field that is
+// missing, holds no number or a number too large for a double reads 0.
+route::Route routeOf(const QList<Record> &records);
+QList<Record> pointRecords(const route::Route &route);
 
 // One profile picked from its index line, ready for the grid.
 struct PickedProfile
 {
-    QString fileName;         // "profil" + number, shown above the grid
-    int rows = 1;             // the announced row count, 1 to MaxRows
-    bool found = false;       // the profile file could be read
-    QList<QStringList> cells; // per grid row 1, 2, …: name, altitude, distance
+    QString fileName;   // "profil" + number, shown above the grid
+    int rows = 1;       // the announced row count, 1 to MaxRows
+    bool found = false; // the profile file could be read
+    route::Route route; // its first rows - 1 points
 };
 
-PickedProfile pickProfile(core::FileStore &files, const QString &indexLine,
-                          const QLocale &locale = QLocale());
+PickedProfile pickProfile(core::FileStore &files, const QString &indexLine);
 
-// An altitude or distance field as the lists and the grid show it: a field
-// that holds a plain number (quoted or not) in the locale's general form,
-// any other text as it is. Point names are shown as they are.
+// An altitude or distance field as the library window shows it: a field that
+// holds a plain number (quoted or not) in the locale's general form, any other
+// text as it is. Point names are shown as they are.
 QString displayText(const Field &field, const QLocale &locale = QLocale());
 
 // The points of a profile file, one "name : altitude : distance" line each;
@@ -91,25 +120,6 @@ int newProfileNumber(const QList<Record> &indexRecords);
 // either list names too, so that no named profile's file is written over.
 int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nameRecords);
 
-// A list file's bytes with one more record line; a last line left without its
-// line end gets CR LF first, so that the two records do not merge.
-QByteArray withRecordAdded(const QByteArray &bytes, const QByteArray &record);
-
-// Largest list files the library reads: anything past these is damage, and
-// reading it would stall the program.
-constexpr qint64 MaxListBytes = 4 * 1024 * 1024;
-constexpr qsizetype MaxListRecords = 10'000;
-
-// A French message naming the first list file past those limits, or empty.
-// The file is not changed.
-QString listingRefusal(core::FileStore &files);
-// The same for one list file of that size, and of those bytes when read already.
-QString listRefusal(const QString &name, std::optional<qint64> size, const QByteArray *bytes);
-
-// Both lists for a window, each file read once; nothing, with the French
-// reason in refusal, when a list is past the limits.
-std::optional<Listing> readListingWithinLimits(core::FileStore &files, QString &refusal);
-
 // The sizes and times of both list files, to tell cheaply whether another
 // program changed them since they were listed.
 QString listingStamp(core::FileStore &files);
@@ -118,5 +128,10 @@ QString listingStamp(core::FileStore &files);
 // the route chosen is no longer what the lists on disk hold.
 QString busyLibraryMessage();
 QString changedLibraryMessage();
+
+// The text shown when a change failed: the reason, the change not made
+// ("L'itinéraire n'a pas été enregistré !") and, when the files could not be
+// put back at once, that they were not.
+QString changeFailure(const QString &reason, const QString &notMade, bool restored = true);
 
 } // namespace library

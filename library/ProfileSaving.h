@@ -1,49 +1,55 @@
 #pragma once
 
-#include "core/Clock.h"
 #include "core/FileStore.h"
-#include "core/MessageService.h"
+#include "route/Route.h"
 
-#include <QList>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
-// Saving the route on screen as a new profile: the name question, the summary
-// confirmation, the three writes and the closing message.
+// Saving a route as a new profile, in two steps around the user's confirmation:
+// what the save will be, then the save itself. Neither asks anything.
 namespace library {
 
-struct RoutePoint
+// The stored name of a route: the name given, " -> " and the date and time
+// "dd/MM/yyyy hh:mm:ss".
+QString storedProfileName(const QString &given, const QDateTime &now);
+
+// What saving the route would do, for the confirmation box: the number the
+// lists give now, its points file, the box's title and text (the points with
+// their altitudes and legs in the locale's general number form, the length and
+// the file). When the lists cannot take a new record, only error is set: the
+// French text to show, and there is nothing to confirm.
+struct SavePreparation
 {
-    QString name;
-    double altitude = 0.0;
-    double distance = 0.0;
+    int number = 0;
+    QString fileName;
+    QString title;
+    QString summary;
+    QString error;
 };
 
-// Asks for the route's name; the stored name is the answer (empty when the box
-// was cancelled), " -> " and the date and time "dd/MM/yyyy hh:mm:ss". The box
-// offers `suggested` (the name of a route read from a GPX file).
-QString askProfileName(core::MessageService &messages, const core::Clock &clock,
-                       const QString &suggested = QStringLiteral("?"));
+SavePreparation prepareSave(core::FileStore &files, const QString &name, const route::Route &route,
+                            int gridRows, const QLocale &locale = QLocale());
 
 struct SaveResult
 {
     enum class Outcome
     {
         Saved,
-        Declined,
         Failed
     };
-    Outcome outcome = Outcome::Declined;
+    Outcome outcome = Outcome::Failed;
     int number = 0;   // the new profile's number
     QString fileName; // its points file
-    QString lastFile; // the last library file this operation opened
+    QString error;    // when it failed: the French text to show
 };
 
-// Finds the new number, asks for confirmation, then writes the points file and
-// adds the index record and the name record, all three as one change. When a
-// step fails the files are put back as they were and a French message names the
-// file; no success message is shown then.
-SaveResult saveProfile(core::FileStore &files, core::MessageService &messages, const QString &name,
-                       const QList<RoutePoint> &points, int gridRows, const QLocale &locale = QLocale());
+// Writes the points file and adds the index record and the name record, all
+// three as one change, under the store's lock. The number is taken from the
+// lists as they are then: another program may have saved since prepareSave.
+// When a step fails the files are put back as they were, and error names the
+// file.
+SaveResult saveProfile(core::FileStore &files, const QString &name, const route::Route &route, int gridRows);
 
 } // namespace library

@@ -2,8 +2,6 @@
 
 #include "core/TextValues.h"
 
-#include <QFile>
-
 #include <cmath>
 
 namespace library {
@@ -141,45 +139,11 @@ QList<Record> parseRecords(QByteArrayView bytes, qsizetype maxRecords)
     return records;
 }
 
-std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype maxRecords)
+QByteArray lineEndBefore(QByteArrayView fileBytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parseRecords(bytes, maxRecords);
-}
-
-QList<Record> readRecords(const QString &fileName, qsizetype maxRecords)
-{
-    return readRecordFile(fileName, maxRecords).value_or(QList<Record>());
-}
-
-bool appendRecords(const QString &fileName, const QList<Record> &records)
-{
-    QFile file(fileName);
-    // Unbuffered: a failing write is known at once and can really be cut back.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
-    const qint64 before = file.size();
-    QByteArray bytes;
-    if (before > 0) {
-        char last = 0;
-        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
-            return false;
-        if (last != '\n' && last != '\r')
-            bytes = "\r\n"; // records never merge with a last line left open
-    }
-    bytes += encodeRecords(records);
-    if (!file.seek(before) || file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.unsetError();
-        file.resize(before); // no half record left behind
-        return false;
-    }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    if (fileBytes.isEmpty() || fileBytes.endsWith('\n') || fileBytes.endsWith('\r'))
+        return QByteArray();
+    return QByteArrayLiteral("\r\n");
 }
 
 } // namespace library

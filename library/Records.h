@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
-
 // The record lines of the library files: comma-separated fields, texts between
 // double quotes, numbers in plain decimal with a full stop, Windows-1252 bytes,
 // each line ended by CR LF.
@@ -55,14 +53,9 @@ Record parseRecord(QByteArrayView line);
 // blanks only is no record. At most maxRecords records when it is not negative.
 QList<Record> parseRecords(QByteArrayView bytes, qsizetype maxRecords = -1);
 
-// Reads a file's records; nothing when the file is missing or unreadable.
-std::optional<QList<Record>> readRecordFile(const QString &fileName, qsizetype maxRecords = -1);
-// Same, with a missing or unreadable file giving no records.
-QList<Record> readRecords(const QString &fileName, qsizetype maxRecords = -1);
-
-// Opens the file for appending (creating it when missing) and adds the records,
-// after a CR LF when the last line has none. False when it cannot be opened or
-// written completely; the file is then cut back to its old size.
-bool appendRecords(const QString &fileName, const QList<Record> &records);
+// What goes between a file's last bytes and records added after them: CR LF
+// when its last line was left without a line end, so that two records never
+// merge on one line; nothing otherwise (and for an empty file).
+QByteArray lineEndBefore(QByteArrayView fileBytes);
 
 } // namespace library

@@ -10,7 +10,15 @@ bool appendReport(core::FileStore &files, const QString &fileName, const QString
     records.reserve(lines.size());
     for (const QString &line : lines)
         records.append({Field::textField(line)});
-    return files.append(fileName, encodeRecords(records));
+    // Only the end of the file matters here: whether its last line was left open.
+    QByteArray before;
+    if (files.exists(fileName)) {
+        const std::optional<QByteArray> bytes = files.read(fileName);
+        if (!bytes)
+            return false;
+        before = *bytes;
+    }
+    return files.append(fileName, lineEndBefore(before) + encodeRecords(records));
 }
 
 } // namespace library

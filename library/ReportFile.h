@@ -7,8 +7,10 @@
 
 namespace library {
 
-// Adds the lines to the end of the file, one quoted text field a record,
-// creating the file when missing. False when it cannot be written.
+// Adds the lines of a text report to the end of its file, one quoted text
+// field a record, creating the file when missing: a report made in the same
+// minute and second of another hour extends the earlier one. False when the
+// file cannot be read or written; it is then left as it was.
 bool appendReport(core::FileStore &files, const QString &fileName, const QStringList &lines);
 
 } // namespace library

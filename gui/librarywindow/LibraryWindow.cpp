@@ -7,6 +7,7 @@
 
 #include "core/DiskFileStore.h"
 #include "gui/ui/ui_prf6.h"
+#include "gui/widgets/ListLines.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -17,14 +18,6 @@ namespace gui {
 using namespace library;
 
 namespace {
-
-QStringList lines(const QListWidget *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result.append(list->item(i)->text());
-    return result;
-}
 
 void fill(QListWidget *list, const QStringList &lines)
 {
@@ -198,7 +191,7 @@ void LibraryWindow::askPassword()
         QString prompt = QStringLiteral("Mot de Passe ? ");
         const QString hint = m_services.settings->text(core::Setting::PasswordHint);
         if (!hint.isEmpty())
-            prompt += m_services.values->lineFeed + QStringLiteral("Indice : ") + hint;
+            prompt += QStringLiteral("\nIndice : ") + hint;
         const QString answer = m_services.messages->input(core::MessageService::Input{
             prompt, QStringLiteral(" Suppression de fichier"), QString(), {}, true});
         if (checkPassword(*m_services.settings, answer))
@@ -225,22 +218,42 @@ void LibraryWindow::listProfiles()
         return;
     clearLists();
     // Damaged lists far too large are neither read nor copied: the lists stay empty.
-    const QString refusal = listingRefusal(*m_files);
-    if (!refusal.isEmpty()) {
-        withOwnBoxes([&] {
-            return m_services.messages->message(core::MessageService::Box{
-                refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
-        });
+    QString refusal;
+    const std::optional<Listing> listing = readListing(*m_files, refusal, ListReading::WithBackups);
+    if (!listing) {
+        withOwnBoxes([&] { showFailure(refusal); });
         return;
     }
-    const Listing listing = readListingWithBackups(*m_files);
     indexFileLabel()->setText(indexFileName());
     indexBackupLabel()->setText(QStringLiteral("-> ") + indexBackupName());
-    indexList()->addItems(listing.indexLines);
+    indexList()->addItems(listing->indexLines);
     namesFileLabel()->setText(nameFileName());
     namesBackupLabel()->setText(QStringLiteral("-> ") + nameBackupName());
-    namesList()->addItems(listing.nameLines);
-    m_services.values->currentFile = nameFileName();
+    namesList()->addItems(listing->nameLines);
+}
+
+void LibraryWindow::showFailure(const QString &text)
+{
+    m_services.messages->message(core::MessageService::Box{
+        text, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+}
+
+bool LibraryWindow::confirmDeletion(int number)
+{
+    using core::MessageService;
+    const QString profile = QStringLiteral("Profil ") + QString::number(number);
+    const MessageService::Answer answer = m_services.messages->message(MessageService::Box{
+        QStringLiteral("Voulez-vous supprimer cet itinéraire : ") + profile, MessageService::Buttons::YesNo,
+        QStringLiteral(" Suppression de fichier"), MessageService::Icon::None, MessageService::Answer::Yes});
+    if (answer == MessageService::Answer::Yes)
+        return true;
+    m_services.messages->message(MessageService::Box{QStringLiteral(" Suppression du fichier ") + profile +
+                                                         QStringLiteral(" annulée !"),
+                                                     MessageService::Buttons::Ok,
+                                                     {},
+                                                     MessageService::Icon::None,
+                                                     {}});
+    return false;
 }
 
 void LibraryWindow::deleteChosen(int position)
@@ -251,11 +264,19 @@ void LibraryWindow::deleteChosen(int position)
     newLinesList()->clear();
     workList()->clear();
     m_deletedPosition = position;
-    const DeletionResult result = withOwnBoxes([&] {
-        return deleteProfile(*m_files, *m_services.messages, lines(indexList()), lines(namesList()),
-                             position);
+    const QStringList indexLines = listLines(indexList());
+    if (position < 0 || position >= indexLines.size())
+        return;
+    DeletionResult result;
+    const bool deleted = withOwnBoxes([&] {
+        if (!confirmDeletion(listedProfileNumber(indexLines[position], position)))
+            return false;
+        result = deleteProfile(*m_files, indexLines, listLines(namesList()), position);
+        if (result.outcome != DeletionResult::Outcome::Deleted)
+            showFailure(result.error);
+        return result.outcome == DeletionResult::Outcome::Deleted;
     });
-    if (result.outcome != DeletionResult::Outcome::Deleted)
+    if (!deleted)
         return;
     deletedPositionLabel()->setText(QString::number(position));
     indexFileLabel()->setText(indexBackupName());
@@ -268,18 +289,50 @@ void LibraryWindow::deleteChosen(int position)
     changeFinished();
 }
 
+void LibraryWindow::showPoints(double number)
+{
+    fill(workList(), pointLines(*m_files, number).value_or(QStringList()));
+}
+
+QString LibraryWindow::askNewName(const QString &line, int position)
+{
+    using core::MessageService;
+    const int number = listedProfileNumber(line, position);
+    const QString title = QStringLiteral("Tracelia 2001");
+    // The number box only confirms: any answer but a cancel goes on.
+    if (m_services.messages
+            ->input(MessageService::Input{QStringLiteral("Changer le nom de l'itinéraire n°  "),
+                                          title,
+                                          QString::number(number),
+                                          {},
+                                          false})
+            .isEmpty())
+        return QString();
+    showPoints(number);
+    return m_services.messages->input(MessageService::Input{
+        QStringLiteral("Itinéraire n° ") + QString::number(number) + QStringLiteral(" ->   Autre nom ?"),
+        title,
+        QStringLiteral(" ? ? ? ? ? ? "),
+        {},
+        false});
+}
+
 void LibraryWindow::renameChosen(int position)
 {
     if (!m_accessGranted)
         return;
     if (position < 0 || position >= namesList()->count())
         return;
-    workList()->clear();
     const QString line = namesList()->item(position)->text();
-    const RenameResult result = withOwnBoxes([&] {
-        return renameProfile(*m_files, *m_services.messages, line, position,
-                             m_services.values->libraryMode == 1,
-                             [this](const QStringList &points) { fill(workList(), points); });
+    showPoints(lineNumber(line));
+    RenameResult result; // failed, without a backup, until a renaming is made
+    withOwnBoxes([&] {
+        const QString newName = askNewName(line, position);
+        if (newName.isEmpty())
+            return;
+        result = renameProfile(*m_files, line, position, newName);
+        if (result.outcome != RenameResult::Outcome::Renamed)
+            showFailure(result.error);
     });
     if (result.backupMade) {
         namesFileLabel()->setText(nameFileName());
@@ -295,7 +348,7 @@ void LibraryWindow::renameChosen(int position)
 
 void LibraryWindow::changeFinished()
 {
-    m_services.values->libraryChanged = 1;
+    emit libraryChanged();
     hide();
     if (m_link.bringToFront)
         m_link.bringToFront();

@@ -29,7 +29,8 @@ struct MainWindowLink
 
 // The library window: asks the password each time it becomes the active
 // window, lists the stored profiles (with backups of the list files), deletes
-// a profile or gives one a new name. Loaded once, then shown or hidden.
+// a profile or gives one a new name. It asks every question and shows every
+// result; the library makes the changes. Loaded once, then shown or hidden.
 class LibraryWindow : public QWidget
 {
     Q_OBJECT
@@ -54,6 +55,10 @@ public:
     // The list position of the profile the last deletion was asked for.
     int deletedPosition() const { return m_deletedPosition; }
 
+signals:
+    // A profile was deleted or given a new name: the lists shown elsewhere are stale.
+    void libraryChanged();
+
 protected:
     bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -75,6 +80,15 @@ private:
     void bringUp();
     void clearLists();
     void changeFinished();
+    // A change or a listing that could not be made: the reason, in an exclamation box.
+    void showFailure(const QString &text);
+    // The Yes/No question of a deletion; a No is answered by the cancellation message.
+    bool confirmDeletion(int number);
+    // The points of the profile of that number into the work list (empty when
+    // its file cannot be read).
+    void showPoints(double number);
+    // The number box, then the new name; empty when either box was cancelled.
+    QString askNewName(const QString &line, int position);
     // Runs the modal boxes of an operation; the activations they cause are not
     // the user coming back to the window.
     template <typename Operation> auto withOwnBoxes(Operation operation);

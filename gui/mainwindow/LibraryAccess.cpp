@@ -1,11 +1,13 @@
 #include "gui/mainwindow/LibraryAccess.h"
 
+#include "core/TextValues.h"
 #include "gui/librarywindow/LibraryWindow.h"
 #include "gui/mainwindow/MainWindowControls.h"
 #include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/Caption.h"
 #include "gui/widgets/GridControl.h"
 #include "gui/widgets/LineClicks.h"
+#include "gui/widgets/ListLines.h"
 #include "gui/widgets/PictureBox.h"
 #include "library/LibraryFiles.h"
 #include "library/ProfileSaving.h"
@@ -54,7 +56,7 @@ void LibraryAccess::listLibrary()
 
     // Damaged lists far too large are not read: the view stays empty.
     QString refusal;
-    const std::optional<library::Listing> read = library::readListingWithinLimits(m_files, refusal);
+    const std::optional<library::Listing> read = library::readListing(m_files, refusal);
     if (!read) {
         m_services.messages->message(core::MessageService::Box{
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
@@ -98,10 +100,12 @@ void LibraryAccess::pickRoute(int index)
 
     grid->setRows(picked.rows);
     m_drawing.setPointCount(picked.rows - 1);
-    for (int k = 1; k <= picked.cells.size(); ++k) {
+    for (int k = 1; k <= picked.route.size(); ++k) {
+        const route::RoutePoint &point = picked.route.points[k - 1];
         grid->setCellText(k, 0, QString::number(k));
-        for (int column = 1; column <= 3; ++column)
-            grid->setCellText(k, column, picked.cells[k - 1][column - 1]);
+        grid->setCellText(k, 1, point.name);
+        grid->setCellText(k, 2, core::generalNumber(point.altitude));
+        grid->setCellText(k, 3, core::generalNumber(point.legKm));
     }
     m_drawing.draw();
 }
@@ -116,48 +120,63 @@ void LibraryAccess::pickName(int index)
 
 void LibraryAccess::saveRoute()
 {
+    using core::MessageService;
     // What is stored is what the grid shows: a grid changed since the last
     // drawing is drawn first, so that the itinerary, the picture and the file agree.
     if (m_drawing.gridChangedSinceDrawing())
         m_drawing.draw();
 
-    const QString name =
-        library::askProfileName(*m_services.messages, *m_services.clock,
-                                m_offeredName.isEmpty() ? QStringLiteral("?") : m_offeredName);
+    MessageService &messages = *m_services.messages;
+    const QString given =
+        messages.input(MessageService::Input{QStringLiteral("Donnez un nom à cet itinéraire ! "),
+                                             QStringLiteral("Tracelia 2001"),
+                                             m_offeredName.isEmpty() ? QStringLiteral("?") : m_offeredName,
+                                             {},
+                                             false});
+    const QString name = library::storedProfileName(given, m_services.clock->now());
     m_controls.storedRoutesList()->setVisible(false);
     m_controls.storedNamesList()->setVisible(false);
     m_controls.storedRoutesList()->clear();
 
     // The route as last drawn; points the drawing did not have are empty.
-    QList<library::RoutePoint> points;
+    route::Route route;
     const int number = std::clamp(m_drawing.pointCount(), 0, MaxPoints);
-    for (int i = 0; i < number; ++i) {
-        const route::RoutePoint point = m_drawing.state().route.points.value(i);
-        points.append({point.name, point.altitude, point.legKm});
-    }
+    for (int i = 0; i < number; ++i)
+        route.points.append(m_drawing.state().route.points.value(i));
 
+    // The lists stay hidden until the next listing, and the route stays on
+    // screen, unless the route is saved.
     const int rows = m_controls.routeGrid()->rowCount();
-    const library::SaveResult result =
-        library::saveProfile(m_files, *m_services.messages, name, points, rows);
+    const library::SavePreparation prepared = library::prepareSave(m_files, name, route, rows);
+    if (!prepared.error.isEmpty())
+        return showFailure(prepared.error);
+    if (messages.message(MessageService::Box{prepared.summary,
+                                             MessageService::Buttons::YesNo,
+                                             prepared.title,
+                                             MessageService::Icon::None,
+                                             {}}) != MessageService::Answer::Yes) {
+        messages.message(QStringLiteral(" Enregistrement du fichier ") + prepared.fileName +
+                         QStringLiteral(" annulé !"));
+        return;
+    }
+    const library::SaveResult result = library::saveProfile(m_files, name, route, rows);
     if (result.outcome != library::SaveResult::Outcome::Saved)
-        return; // the lists stay hidden until the next listing; the route stays on screen
+        return showFailure(result.error);
+    messages.message(QStringLiteral("Cet itinéraire n° ") + QString::number(result.number) +
+                     QStringLiteral(" : \n") + name + QStringLiteral("\n a été enregistré avec succès !"));
     listLibrary();
 }
 
-void LibraryAccess::refreshLibrary()
+void LibraryAccess::showFailure(const QString &text)
 {
-    if (m_services.values->libraryChanged == 1) {
-        listLibrary();
-        m_services.values->libraryChanged = 0;
-        return;
-    }
-    refreshListsFromDisk();
+    m_services.messages->message(core::MessageService::Box{
+        text, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
 }
 
 // Another tracelia on the same library may have saved, deleted or renamed: the
 // lists shown follow the files, without picking a route, so the grid the user
 // may be editing stays as it is.
-void LibraryAccess::refreshListsFromDisk()
+void LibraryAccess::refreshLibrary()
 {
     if (!m_controls.storedRoutesList()->isVisible())
         return;
@@ -167,16 +186,13 @@ void LibraryAccess::refreshListsFromDisk()
         return;
     m_listedStamp = stamp;
     QString refusal;
-    const std::optional<library::Listing> read = library::readListingWithinLimits(m_files, refusal);
+    const std::optional<library::Listing> read = library::readListing(m_files, refusal);
     if (!read)
         return;
     QListWidget *lists[2] = {m_controls.storedRoutesList(), m_controls.storedNamesList()};
     const QStringList *lines[2] = {&read->indexLines, &read->nameLines};
     for (int i = 0; i < 2; ++i) {
-        QStringList shown;
-        for (int row = 0; row < lists[i]->count(); ++row)
-            shown.append(lists[i]->item(row)->text());
-        if (shown == *lines[i])
+        if (listLines(lists[i]) == *lines[i])
             continue;
         const QSignalBlocker quiet(lists[i]);
         const int row = lists[i]->currentRow();
@@ -202,6 +218,7 @@ LibraryWindow *LibraryAccess::libraryWindow()
             m_mainWindow->activateWindow();
         };
         m_libraryWindow = std::make_unique<LibraryWindow>(m_services, std::move(link), &m_files);
+        connect(m_libraryWindow.get(), &LibraryWindow::libraryChanged, this, &LibraryAccess::listLibrary);
     }
     return m_libraryWindow.get();
 }
@@ -213,7 +230,6 @@ void LibraryAccess::openForDeletion()
 
 void LibraryAccess::openForRenaming()
 {
-    m_services.values->libraryMode = 1;
     libraryWindow()->openForRenaming();
 }
 

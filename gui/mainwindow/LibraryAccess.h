@@ -32,7 +32,8 @@ public:
     void pickName(int index);
     // "Enregist": the route the grid shows becomes a new stored route.
     void saveRoute();
-    // The main window is active again: the lists follow the files.
+    // The main window is active again: the lists follow the files, which
+    // another tracelia may have changed, without picking a route.
     void refreshLibrary();
     void openForDeletion();
     void openForRenaming();
@@ -41,7 +42,7 @@ public:
     void offerName(const QString &name) { m_offeredName = name; }
 
 private:
-    void refreshListsFromDisk();
+    void showFailure(const QString &text);
     LibraryWindow *libraryWindow();
 
     MainWindowControls &m_controls;

@@ -2,6 +2,7 @@
 
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/MainWindowControls.h"
+#include "gui/widgets/ListLines.h"
 #include "gui/widgets/PictureBox.h"
 #include "library/ReportFile.h"
 #include "route/TextReport.h"
@@ -26,10 +27,7 @@ void ReportWriting::writeReport()
 {
     const QList<QListWidgetItem *> chosen = m_controls.storedNamesList()->selectedItems();
     const QString nameLine = chosen.isEmpty() ? QString() : chosen.first()->text();
-    QStringList statistics;
-    const QListWidget *itinerary = m_controls.itineraryList();
-    for (int row = 0; row < itinerary->count(); ++row)
-        statistics << itinerary->item(row)->text();
+    const QStringList statistics = listLines(m_controls.itineraryList());
 
     // One reading of the clock, so that the name and the first line agree.
     const QDateTime now = m_services.clock->now();

@@ -12,7 +12,7 @@ TraceliaApplication::TraceliaApplication()
 {
     // Every bare file name of the run resolves in the program's own folder.
     m_folderReady = core::enterProgramFolder();
-    const core::Services services{&m_values, &m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
+    const core::Services services{&m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
     m_files = std::make_unique<core::DiskFileStore>();
     m_window = std::make_unique<MainWindow>(services, *m_files);
 }

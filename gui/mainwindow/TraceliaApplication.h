@@ -29,7 +29,6 @@ public:
 
 private:
     bool m_folderReady = false;
-    core::ProgramValues m_values;
     gui::QtMessageService m_messages;
     gui::SystemClock m_clock;
     gui::SystemClipboard m_clipboard;

@@ -676,13 +676,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     struct Fixture
     {
-        core::ProgramValues values;
         core::ScriptedMessageService messages;
         core::MemoryClipboard clipboard;
         core::RecordingProgramControl program;
         core::FixedClock clock{QDateTime(QDate(2001, 5, 5), QTime(14, 30))};
         ScriptedFileDialogs dialogs;
-        core::Services services{&values, &messages, &clock, &clipboard, nullptr, &program};
+        core::Services services{&messages, &clock, &clipboard, nullptr, &program};
     };
     std::unique_ptr<Fixture> m_f;
     std::unique_ptr<EditorWindow> m_editor;

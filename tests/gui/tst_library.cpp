@@ -13,6 +13,7 @@ using namespace core;
 using namespace gui;
 using namespace route;
 using namespace gui;
+using core::MessageService;
 using Answer = core::MessageService::Answer;
 
 // The main window's library access (listing, picking, saving, refresh and the
@@ -64,8 +65,6 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         prepareServices();
         enterTemporaryFolder();
-        m_values.libraryChanged = 0;
-        m_values.libraryMode = 0;
         openWindow();
     }
     void cleanup()
@@ -201,11 +200,27 @@ private slots:
         m_messages.boxes.clear();
         m_messages.queueInput("Col");
         QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.inputs.size(), 1);
+        QCOMPARE(m_messages.inputs[0].prompt, QStringLiteral("Donnez un nom à cet itinéraire ! "));
+        QCOMPARE(m_messages.inputs[0].title, QStringLiteral("Tracelia 2001"));
+        QCOMPARE(m_messages.inputs[0].defaultAnswer, QStringLiteral("?"));
         QCOMPARE(m_messages.boxes.size(), 2);
+        const MessageService::Box &question = m_messages.boxes[0];
         QCOMPARE(
-            m_messages.boxes[0].title,
+            question.title,
             QStringLiteral("Voulez-vous enregistrer cet itinéraire : Col -> 04/01/2001 14:30:05 ? 2rangées"));
+        QCOMPARE(question.text, QStringLiteral("\nF / 2000 / 0\n0 kms\n Dans le fichier : profil5"));
+        QCOMPARE(question.buttons, MessageService::Buttons::YesNo);
+        QCOMPARE(question.icon, MessageService::Icon::None);
+        const MessageService::Box &done = m_messages.boxes[1];
+        QCOMPARE(done.text, QStringLiteral("Cet itinéraire n° 5 : \nCol -> 04/01/2001 14:30:05\n"
+                                           " a été enregistré avec succès !"));
+        QCOMPARE(done.buttons, MessageService::Buttons::Ok);
+        QCOMPARE(done.title, QString());
         QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n3,4\r\n4,2\r\n5,2\r\n"));
+        QCOMPARE(
+            readFile("nomprofi"),
+            QByteArray("2,\"Deux\"\r\n3,\"Trois\"\r\n4,\"Quatre\"\r\n5,\"Col -> 04/01/2001 14:30:05\"\r\n"));
         QCOMPARE(readFile("profil5"), QByteArray("\"F\",2000,0\r\n"));
         QCOMPARE(lines("Liste4").last(), QStringLiteral("05 : Col -> 04/01/2001 14:30:05"));
         QCOMPARE(fileLabel(), QStringLiteral("profil5"));
@@ -259,11 +274,55 @@ private slots:
         QVERIFY(list("Liste3")->isHidden());
         QVERIFY(list("Liste4")->isHidden());
         QCOMPARE(list("Liste3")->count(), 0);
-        QCOMPARE(m_messages.boxes.last().text, QStringLiteral(" Enregistrement du fichier profil5 annulé !"));
+        const MessageService::Box &cancelled = m_messages.boxes.last();
+        QCOMPARE(cancelled.text, QStringLiteral(" Enregistrement du fichier profil5 annulé !"));
+        QCOMPARE(cancelled.buttons, MessageService::Buttons::Ok);
+        QCOMPARE(cancelled.title, QString());
 
         QTest::mouseClick(control<QPushButton>("Commande5"), Qt::LeftButton);
         QVERIFY(list("Liste3")->isVisible());
         QCOMPARE(list("Liste3")->count(), 3);
+    }
+
+    // A save that cannot be made is said in an exclamation box, before the
+    // question when the lists cannot take it, after it when a file cannot be
+    // written; the library and the route on screen stay as they were.
+    void failedSave_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lists past the limits")
+            << false
+            << "Le fichier nomprofi compte plus de 10 000 lignes, trop pour une liste de la bibliothèque : "
+               "il "
+               "n'a pas été lu, et il est laissé tel quel.\nL'itinéraire n'a pas été enregistré !";
+        QTest::newRow("a folder where the points file goes")
+            << true << "Le fichier profil5 n'a pas pu être lu.\nL'itinéraire n'a pas été enregistré !";
+    }
+
+    void failedSave()
+    {
+        QFETCH(bool, asked);
+        writeLibrary();
+        m_window->startUp();
+        if (asked)
+            QVERIFY(QDir().mkdir("profil5"));
+        else
+            writeFile("nomprofi", QByteArray("2,\"a\"\r\n").repeated(10'001));
+        const QByteArray index = readFile("totprf");
+        const QByteArray names = readFile("nomprofi");
+        m_messages.boxes.clear();
+        m_messages.queueInput("Col");
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        QCOMPARE(m_messages.boxes.size(), asked ? 2 : 1);
+        const MessageService::Box &failure = m_messages.boxes.last();
+        QTEST(failure.text, "message");
+        QCOMPARE(failure.icon, MessageService::Icon::Exclamation);
+        QCOMPARE(failure.buttons, MessageService::Buttons::Ok);
+        QCOMPARE(readFile("totprf"), index);
+        QCOMPARE(readFile("nomprofi"), names);
+        QVERIFY(list("Liste3")->isHidden());
+        QCOMPARE(gridRow(1), (QStringList{"1", "F", "2000", "0"}));
     }
 
     void refreshAfterAChange()
@@ -282,12 +341,15 @@ private slots:
         QCOMPARE(lines("Liste4"), QStringList{"02 : Deux"});
         QCOMPARE(fileLabel(), picked);
         QCOMPARE(grid()->cellText(1, 1), cell);
+    }
 
-        m_values.libraryChanged = 1;
-        QCoreApplication::sendEvent(m_window.get(), &activation);
-        QCOMPARE(lines("Liste3"), QStringList{"02 : 03"});
-        QCOMPARE(m_values.libraryChanged, 0);
-        QCOMPARE(fileLabel(), QStringLiteral("profil2"));
+    QWidget *libraryWindow() const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("Prf6"))
+                return top;
+        }
+        return nullptr;
     }
 
     void libraryButtonsOpenTheLibraryWindow()
@@ -296,12 +358,7 @@ private slots:
         m_window->startUp();
         m_messages.queueInput("tobrel");
         QTest::mouseClick(control<QPushButton>("Commande12"), Qt::LeftButton);
-        QCOMPARE(m_values.libraryMode, 1);
-        QWidget *library = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("Prf6"))
-                library = top;
-        }
+        QWidget *library = libraryWindow();
         QVERIFY(library);
         QVERIFY(library->isVisible());
         QVERIFY(!library->findChild<QListWidget *>("Liste1")->isEnabled());
@@ -310,7 +367,28 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Commande11"), Qt::LeftButton);
         QVERIFY(library->findChild<QListWidget *>("Liste1")->isEnabled());
         QVERIFY(!library->findChild<QListWidget *>("Liste2")->isEnabled());
-        QCOMPARE(m_values.libraryMode, 1);
+    }
+
+    // A deletion in the library window lists the library again here, and the
+    // last route is picked and drawn.
+    void deletionInTheLibraryWindowRelists()
+    {
+        writeLibrary();
+        m_window->startUp();
+        m_messages.queueInput("tobrel");
+        QTest::mouseClick(control<QPushButton>("Commande11"), Qt::LeftButton);
+        QWidget *library = libraryWindow();
+        QVERIFY(library);
+        QTRY_COMPARE(library->findChild<QListWidget *>("Liste1")->count(), 3);
+        list("Liste1")->clear();
+        QListWidget *index = library->findChild<QListWidget *>("Liste1");
+        click(index, 2); // profile 4, answered Yes
+        QVERIFY(library->isHidden());
+        QCOMPARE(lines("Liste3"), (QStringList{"02 : 03", "03 : 04"}));
+        QCOMPARE(lines("Liste4"), (QStringList{"02 : Deux", "03 : Trois"}));
+        QCOMPARE(fileLabel(), QStringLiteral("profil3"));
+        QCOMPARE(gridRow(3), (QStringList{"3", "E", "700", "1,25"}));
+        QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
     }
 };
 

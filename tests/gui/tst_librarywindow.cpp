@@ -1,13 +1,17 @@
 #include "gui/librarywindow/LibraryWindow.h"
 #include "library/Password.h"
 
+#include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
+#include "gui/widgets/ListLines.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -18,14 +22,6 @@ using namespace gui;
 using core::MessageService;
 
 namespace {
-
-QStringList lines(const QListWidget *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result.append(list->item(i)->text());
-    return result;
-}
 
 // Scripted answers; while a box is "open" it can make the windows change
 // activation the way a real modal box does.
@@ -60,10 +56,8 @@ private slots:
         QVERIFY(m_library.open());
         m_settings =
             std::make_unique<core::QSettingsStore>(m_library.filePath(QStringLiteral("settings.ini")));
-        m_values.libraryMode = 0;
-        m_values.libraryChanged = 0;
         m_messages = std::make_unique<ActivatingMessages>();
-        m_services = core::Services{&m_values, m_messages.get(), nullptr, nullptr, m_settings.get(), nullptr};
+        m_services = core::Services{m_messages.get(), nullptr, nullptr, m_settings.get(), nullptr};
         m_cleared = 0;
         m_fronted = 0;
         m_main = std::make_unique<QWidget>();
@@ -71,16 +65,13 @@ private slots:
         m_main->setGeometry(700, 100, 200, 100);
         m_main->show();
         QVERIFY(activate(m_main.get()));
-        m_window = std::make_unique<LibraryWindow>(m_services, MainWindowLink{[this] { ++m_cleared; },
-                                                                              [this] {
-                                                                                  ++m_fronted;
-                                                                                  activate(m_main.get());
-                                                                              }});
+        makeWindow(nullptr);
         fixture::writeLibrary(4);
     }
 
     void cleanup()
     {
+        m_changed.reset();
         m_window.reset();
         m_main.reset();
         m_library.close();
@@ -145,8 +136,8 @@ private slots:
         QVERIFY(asked.hideTyping);
         if (accepted) {
             QVERIFY(m_messages->boxes.isEmpty());
-            QCOMPARE(lines(list("Liste1")), (QStringList{"02 : 02", "03 : 03", "04 : 04"}));
-            QCOMPARE(lines(list("Liste2")).size(), 3);
+            QCOMPARE(listLines(list("Liste1")), (QStringList{"02 : 02", "03 : 03", "04 : 04"}));
+            QCOMPARE(listLines(list("Liste2")).size(), 3);
             QCOMPARE(label("Etiquette1"), QStringLiteral("totprf"));
             QCOMPARE(label("Etiquette6"), QStringLiteral("-> tmptot"));
             QCOMPARE(label("Etiquette2"), QStringLiteral("nomprofi"));
@@ -190,14 +181,13 @@ private slots:
         const fixture::Snapshot before = fixture::snapshot();
         m_window->findChild<QPushButton *>("Commande1")->click();
         QCOMPARE(list("Liste1")->count(), refused ? 0 : 3);
-        m_values.libraryMode = 1;
         m_messages->queueAnswer(MessageService::Answer::Yes);
         m_messages->queueInput(QStringLiteral("2"));
         m_messages->queueInput(QStringLiteral("Autre"));
         m_window->deleteChosen(0);
         m_window->renameChosen(0);
         QCOMPARE(fixture::snapshot(), before);
-        QCOMPARE(m_values.libraryChanged, 0);
+        QCOMPARE(m_changed->size(), 0);
     }
 
     // A settings file that cannot be read opens nothing, not even with the default password.
@@ -282,17 +272,23 @@ private slots:
         const QByteArray profile4 = fixture::readFile("profil4");
         click(deleteList, 1);
         QCOMPARE(m_messages->boxes.size(), 1);
-        QCOMPARE(m_messages->boxes[0].text,
-                 QStringLiteral("Voulez-vous supprimer cet itinéraire : Profil 3"));
+        const MessageService::Box &question = m_messages->boxes[0];
+        QCOMPARE(question.text, QStringLiteral("Voulez-vous supprimer cet itinéraire : Profil 3"));
+        QCOMPARE(question.title, QStringLiteral(" Suppression de fichier"));
+        QCOMPARE(question.buttons, MessageService::Buttons::YesNo);
+        QCOMPARE(question.defaultButton, MessageService::Answer::Yes);
+        QCOMPARE(question.icon, MessageService::Icon::None);
         QCOMPARE(m_window->deletedPosition(), 1);
         QCOMPARE(label("Etiquette3"), QStringLiteral("1"));
         QCOMPARE(label("Etiquette1"), QStringLiteral("tmptot"));
-        QCOMPARE(lines(list("Liste3")), (QStringList{"02 : 02", "03 : 04"}));
-        QCOMPARE(lines(list("Liste1")), (QStringList{"02 : 02", "03 : 04"}));
-        QCOMPARE(lines(list("Liste4")), lines(list("Liste2")));
+        QCOMPARE(listLines(list("Liste3")), (QStringList{"02 : 02", "03 : 04"}));
+        QCOMPARE(listLines(list("Liste1")), (QStringList{"02 : 02", "03 : 04"}));
+        QCOMPARE(listLines(list("Liste4")), listLines(list("Liste2")));
+        QCOMPARE(listLines(list("Liste2")),
+                 (QStringList{"02 : Route 2 -> 04/01/2001 14:30:05", "03 : Route 4 -> 04/01/2001 14:30:05"}));
         QCOMPARE(fixture::readFile("profil3"), profile4);
         QVERIFY(!QFile::exists("profil4"));
-        QCOMPARE(m_values.libraryChanged, 1);
+        QCOMPARE(m_changed->size(), 1);
         QCOMPARE(m_cleared, 1);
         QCOMPARE(m_fronted, 1);
         QVERIFY(m_window->isHidden());
@@ -310,7 +306,11 @@ private slots:
         m_messages->queueAnswer(MessageService::Answer::No);
         click(list("Liste1"), 1);
         QCOMPARE(fixture::snapshot(), before);
-        QCOMPARE(m_values.libraryChanged, 0);
+        QCOMPARE(m_messages->boxes.size(), 2);
+        QCOMPARE(m_messages->boxes[1].text, QStringLiteral(" Suppression du fichier Profil 3 annulée !"));
+        QCOMPARE(m_messages->boxes[1].buttons, MessageService::Buttons::Ok);
+        QCOMPARE(m_messages->boxes[1].title, QString());
+        QCOMPARE(m_changed->size(), 0);
         QCOMPARE(label("Etiquette1"), QStringLiteral(" "));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_cleared, 0);
@@ -318,29 +318,124 @@ private slots:
 
     void renameThroughTheWindow()
     {
-        m_values.libraryMode = 1;
         openWithPassword(true);
         QVERIFY(!list("Liste1")->isEnabled());
         m_messages->queueInput(QStringLiteral("3"));
         m_messages->queueInput(QStringLiteral("  Col"));
         click(list("Liste2"), 1);
         QCOMPARE(m_messages->inputs.size(), 3);
-        QCOMPARE(lines(list("Liste2"))[1], QStringLiteral("03 : Col"));
-        QCOMPARE(lines(list("Liste3")), lines(list("Liste2")));
-        QCOMPARE(lines(list("Liste4"))[1], QStringLiteral("03 :   Col"));
+        const MessageService::Input &number = m_messages->inputs[1];
+        QCOMPARE(number.prompt, QStringLiteral("Changer le nom de l'itinéraire n°  "));
+        QCOMPARE(number.title, QStringLiteral("Tracelia 2001"));
+        QCOMPARE(number.defaultAnswer, QStringLiteral("3"));
+        QVERIFY(!number.hideTyping);
+        const MessageService::Input &name = m_messages->inputs[2];
+        QCOMPARE(name.prompt, QStringLiteral("Itinéraire n° 3 ->   Autre nom ?"));
+        QCOMPARE(name.title, QStringLiteral("Tracelia 2001"));
+        QCOMPARE(name.defaultAnswer, QStringLiteral(" ? ? ? ? ? ? "));
+        QVERIFY(m_messages->boxes.isEmpty());
+        QCOMPARE(listLines(list("Liste2"))[1], QStringLiteral("03 : Col"));
+        QCOMPARE(listLines(list("Liste3")), listLines(list("Liste2")));
+        QCOMPARE(listLines(list("Liste4"))[1], QStringLiteral("03 :   Col"));
         QCOMPARE(label("Etiquette8"), QStringLiteral("-> tmpnom2"));
-        QCOMPARE(m_values.libraryChanged, 1);
+        QCOMPARE(fixture::readFile("nomprofi").split('\n')[1], QByteArray("\"03\",\"Col\"\r"));
+        QCOMPARE(m_changed->size(), 1);
         QVERIFY(m_window->isHidden());
     }
 
-    void pointsShownOutsideRenamingMode()
+    // Either box cancelled: nothing changes on disk, and the points of the
+    // profile stay shown.
+    void cancelledRenaming_data()
     {
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("number box cancelled") << QStringList{""};
+        QTest::newRow("name box cancelled") << QStringList{"3", ""};
+    }
+
+    void cancelledRenaming()
+    {
+        QFETCH(QStringList, answers);
         openWithPassword(true);
-        list("Liste2")->setEnabled(true);
+        const fixture::Snapshot before = fixture::snapshot();
+        for (const QString &answer : answers)
+            m_messages->queueInput(answer);
         click(list("Liste2"), 1);
-        QCOMPARE(m_messages->inputs.size(), 1);
-        QCOMPARE(lines(list("Liste4")), (QStringList{"P3-1 : 100 : 0,5", "P3-2 : 200 : 1,5"}));
+        QCOMPARE(m_messages->inputs.size(), 1 + answers.size());
+        QCOMPARE(listLines(list("Liste4")), (QStringList{"P3-1 : 100 : 0,5", "P3-2 : 200 : 1,5"}));
+        QCOMPARE(label("Etiquette8"), QStringLiteral("-> tmpnom"));
+        QCOMPARE(fixture::snapshot(), before);
+        QCOMPARE(m_changed->size(), 0);
         QVERIFY(m_window->isVisible());
+    }
+
+    void renamingWithoutPointsFile()
+    {
+        QFile::remove("profil3");
+        openWithPassword(true);
+        m_messages->queueInput(QStringLiteral("3"));
+        m_messages->queueInput(QStringLiteral("Col"));
+        click(list("Liste2"), 1);
+        QCOMPARE(m_changed->size(), 1);
+        QCOMPARE(listLines(list("Liste2"))[1], QStringLiteral("03 : Col"));
+    }
+
+    // A change that cannot be made is said in an exclamation box, and the
+    // window stays as it was.
+    void failedChangeIsShown_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::addColumn<QString>("notMade");
+        QTest::newRow("deletion") << true << "Le Profil 3 n'a pas été supprimé !";
+        QTest::newRow("renaming") << false << "Le nom de l'itinéraire n'a pas été changé !";
+    }
+
+    void failedChangeIsShown()
+    {
+        QFETCH(bool, deletion);
+        QFETCH(QString, notMade);
+        DiskFileStore files;
+        files.setLockWait(50);
+        makeWindow(&files);
+        openWithPassword(!deletion);
+        const QStringList shown = listLines(list("Liste2"));
+        QLockFile held(QStringLiteral("tracelia.lock"));
+        QVERIFY(held.tryLock());
+        const fixture::Snapshot before = fixture::snapshot();
+        m_messages->queueInput(QStringLiteral("3"));
+        m_messages->queueInput(QStringLiteral("Col"));
+        click(list(deletion ? "Liste1" : "Liste2"), 1);
+        const MessageService::Box &failure = m_messages->boxes.last();
+        QCOMPARE(failure.text,
+                 QStringLiteral("La bibliothèque est en cours de modification par un autre programme "
+                                "Tracelia : réessayez dans un instant.\n") +
+                     notMade);
+        QCOMPARE(failure.icon, MessageService::Icon::Exclamation);
+        QCOMPARE(failure.buttons, MessageService::Buttons::Ok);
+        QCOMPARE(fixture::snapshot(), before);
+        QCOMPARE(listLines(list("Liste2")), shown);
+        QCOMPARE(m_changed->size(), 0);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_cleared, 0);
+        m_changed.reset();
+        m_window.reset(); // before the files it uses
+    }
+
+    // Damaged lists far too large are neither listed nor copied; the reason is shown.
+    void listsPastTheLimits()
+    {
+        fixture::writeFile("nomprofi", QByteArray("2,\"a\"\r\n").repeated(10'001));
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        m_window->openForDeletion();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(m_messages->boxes[0].text,
+                 QStringLiteral("Le fichier nomprofi compte plus de 10 000 lignes, trop pour une liste de la "
+                                "bibliothèque : il n'a pas été lu, et il est laissé tel quel."));
+        QCOMPARE(m_messages->boxes[0].icon, MessageService::Icon::Exclamation);
+        QCOMPARE(list("Liste1")->count(), 0);
+        QCOMPARE(list("Liste2")->count(), 0);
+        QVERIFY(!QFile::exists("tmptot"));
+        QVERIFY(!QFile::exists("tmpnom"));
     }
 
     void closeBringsTheMainWindowBack()
@@ -353,6 +448,20 @@ private slots:
     }
 
 private:
+    // The window under test, on the library in the current folder or on files.
+    void makeWindow(core::FileStore *files)
+    {
+        m_changed.reset();
+        m_window = std::make_unique<LibraryWindow>(m_services,
+                                                   MainWindowLink{[this] { ++m_cleared; },
+                                                                  [this] {
+                                                                      ++m_fronted;
+                                                                      activate(m_main.get());
+                                                                  }},
+                                                   files);
+        m_changed = std::make_unique<QSignalSpy>(m_window.get(), &LibraryWindow::libraryChanged);
+    }
+
     QListWidget *list(const char *name) const { return m_window->findChild<QListWidget *>(name); }
     QString label(const char *name) const { return m_window->findChild<QLabel *>(name)->text(); }
 
@@ -376,10 +485,10 @@ private:
     fixture::TemporaryLibrary m_library;
     std::unique_ptr<core::QSettingsStore> m_settings;
     std::unique_ptr<ActivatingMessages> m_messages;
-    core::ProgramValues m_values;
     core::Services m_services;
     std::unique_ptr<QWidget> m_main;
     std::unique_ptr<LibraryWindow> m_window;
+    std::unique_ptr<QSignalSpy> m_changed; // the window's libraryChanged
     int m_cleared = 0;
     int m_fronted = 0;
 };

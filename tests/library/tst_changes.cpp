@@ -6,14 +6,11 @@
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
-#include "tests/support/ScriptedMessageService.h"
-
-#include <functional>
 
 using core::DiskFileStore;
 using namespace core;
 using namespace library;
-using core::MessageService;
+using fixture::listed;
 using fixture::readFile;
 using fixture::Snapshot;
 
@@ -42,29 +39,32 @@ struct Change
         : disk(disk), deletion(deletion), position(position)
     {
         fixture::writeLibrary(5);
-        listing = readListingWithBackups(disk);
+        listing = listed(disk, ListReading::WithBackups);
         start = fixture::snapshot();
         before = fixture::snapshot(false);
     }
 
-    bool run(FileStore &files, core::ScriptedMessageService &messages) const
+    // Whether it was made, and the text to show when not.
+    bool run(FileStore &files, QString *error = nullptr) const
     {
-        if (deletion)
-            return deleteProfile(files, messages, listing.indexLines, listing.nameLines, position).outcome ==
-                   DeletionResult::Outcome::Deleted;
-        messages.queueInput("3");
-        messages.queueInput("Col");
-        return renameProfile(files, messages, listing.nameLines[position], position, true,
-                             [](const QStringList &) {})
-                   .outcome == RenameResult::Outcome::Renamed;
+        if (deletion) {
+            const DeletionResult result =
+                deleteProfile(files, listing.indexLines, listing.nameLines, position);
+            if (error)
+                *error = result.error;
+            return result.outcome == DeletionResult::Outcome::Deleted;
+        }
+        const RenameResult result = renameProfile(files, listing.nameLines[position], position, "Col");
+        if (error)
+            *error = result.error;
+        return result.outcome == RenameResult::Outcome::Renamed;
     }
 
     // Runs it once on a store that fails nothing, counting its operations.
     bool runCleanly()
     {
         FaultyFileStore files(disk);
-        core::ScriptedMessageService messages;
-        const bool done = run(files, messages);
+        const bool done = run(files);
         operations = files.operations();
         after = fixture::snapshot(false);
         return done;
@@ -91,19 +91,16 @@ private slots:
         fixture::writeLibrary(5);
         const Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        const Listing listing = readListingWithBackups(files);
-        core::ScriptedMessageService messages;
-        const DeletionResult result =
-            deleteProfile(files, messages, listing.indexLines, listing.nameLines, 1);
+        const Listing listing = listed(files, ListReading::WithBackups);
+        const DeletionResult result = deleteProfile(files, listing.indexLines, listing.nameLines, 1);
 
         QCOMPARE(result.outcome, DeletionResult::Outcome::Deleted);
-        QCOMPARE(messages.boxes.size(), 1);
-        QCOMPARE(messages.boxes[0].text, QStringLiteral("Voulez-vous supprimer cet itinéraire : Profil 3"));
-        QCOMPARE(messages.boxes[0].title, QStringLiteral(" Suppression de fichier"));
-        QCOMPARE(messages.boxes[0].buttons, MessageService::Buttons::YesNo);
-        QCOMPARE(messages.boxes[0].defaultButton, MessageService::Answer::Yes);
-
+        QCOMPARE(result.number, 3);
+        QCOMPARE(result.error, QString());
         QCOMPARE(result.indexLines, (QStringList{"02 : 02", "03 : 04", "04 : 05"}));
+        QCOMPARE(result.nameLines,
+                 (QStringList{"02 : Route 2 -> 04/01/2001 14:30:05", "03 : Route 4 -> 04/01/2001 14:30:05",
+                              "04 : Route 5 -> 04/01/2001 14:30:05"}));
         QCOMPARE(readFile("totprf"), QByteArray("\"02\",\"02\"\r\n\"03\",\"04\"\r\n\"04\",\"05\"\r\n"));
         QCOMPARE(readFile("nomprofi"), "2," + Name2 + "\r\n3," + Name4 + "\r\n4," + Name5 + "\r\n");
         QCOMPARE(readFile("profil2"), before["profil2"]);
@@ -114,7 +111,7 @@ private slots:
         QCOMPARE(readFile("tmpnom"), before["nomprofi"]);
 
         // The rewritten files list as the lines shown.
-        const Listing again = readListing(files);
+        const Listing again = listed(files);
         QCOMPARE(again.indexLines, result.indexLines);
         QCOMPARE(again.nameLines, result.nameLines);
     }
@@ -124,15 +121,14 @@ private slots:
         fixture::writeLibrary(3);
         const Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        core::ScriptedMessageService messages;
-        Listing listing = readListing(files);
-        deleteProfile(files, messages, listing.indexLines, listing.nameLines, 1);
+        Listing listing = listed(files);
+        deleteProfile(files, listing.indexLines, listing.nameLines, 1);
         QCOMPARE(readFile("profil2"), before["profil2"]);
         QVERIFY(!QFile::exists("profil3"));
         QCOMPARE(readFile("totprf"), QByteArray("\"02\",\"02\"\r\n"));
 
-        listing = readListing(files);
-        QCOMPARE(deleteProfile(files, messages, listing.indexLines, listing.nameLines, 0).outcome,
+        listing = listed(files);
+        QCOMPARE(deleteProfile(files, listing.indexLines, listing.nameLines, 0).outcome,
                  DeletionResult::Outcome::Deleted);
         QCOMPARE(fixture::snapshot(), Snapshot());
     }
@@ -144,29 +140,12 @@ private slots:
         QFile::remove("profil4");
         const Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        core::ScriptedMessageService messages;
-        const Listing listing = readListing(files);
-        QCOMPARE(deleteProfile(files, messages, listing.indexLines, listing.nameLines, 0).outcome,
+        const Listing listing = listed(files);
+        QCOMPARE(deleteProfile(files, listing.indexLines, listing.nameLines, 0).outcome,
                  DeletionResult::Outcome::Deleted);
         QCOMPARE(readFile("profil2"), QByteArray("<missing>"));
         QCOMPARE(readFile("profil4"), before["profil5"]);
         QVERIFY(!QFile::exists("profil5"));
-    }
-
-    void declineDeletion()
-    {
-        fixture::writeLibrary(4);
-        const Snapshot before = fixture::snapshot();
-        DiskFileStore files;
-        core::ScriptedMessageService messages;
-        messages.queueAnswer(MessageService::Answer::No);
-        const Listing listing = readListing(files);
-        QCOMPARE(deleteProfile(files, messages, listing.indexLines, listing.nameLines, 1).outcome,
-                 DeletionResult::Outcome::Declined);
-        QCOMPARE(fixture::snapshot(), before);
-        QCOMPARE(messages.boxes.size(), 2);
-        QCOMPARE(messages.boxes[1].text, QStringLiteral(" Suppression du fichier Profil 3 annulée !"));
-        QCOMPARE(messages.boxes[1].buttons, MessageService::Buttons::Ok);
     }
 
     void renameTheSecond()
@@ -174,87 +153,83 @@ private slots:
         fixture::writeLibrary(4);
         const Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        core::ScriptedMessageService messages;
-        messages.queueInput("3");
-        messages.queueInput("  Col");
-        QList<QStringList> shown;
-        const Listing listing = readListing(files);
-        const RenameResult result = renameProfile(files, messages, listing.nameLines[1], 1, true,
-                                                  [&](const QStringList &points) { shown.append(points); });
+        const Listing listing = listed(files);
+        const RenameResult result = renameProfile(files, listing.nameLines[1], 1, "  Col");
         QCOMPARE(result.outcome, RenameResult::Outcome::Renamed);
-        const QStringList points{"P3-1 : 100 : 0,5", "P3-2 : 200 : 1,5"};
-        QCOMPARE(shown, (QList<QStringList>{points, points}));
-
-        QCOMPARE(messages.inputs.size(), 2);
-        QCOMPARE(messages.inputs[0].prompt, QStringLiteral("Changer le nom de l'itinéraire n°  "));
-        QCOMPARE(messages.inputs[0].title, QStringLiteral("Tracelia 2001"));
-        QCOMPARE(messages.inputs[0].defaultAnswer, QStringLiteral("3"));
-        QCOMPARE(messages.inputs[1].prompt, QStringLiteral("Itinéraire n° 3 ->   Autre nom ?"));
-        QCOMPARE(messages.inputs[1].title, QStringLiteral("Tracelia 2001"));
-        QCOMPARE(messages.inputs[1].defaultAnswer, QStringLiteral(" ? ? ? ? ? ? "));
-
+        QCOMPARE(result.error, QString());
+        QVERIFY(result.backupMade);
         QCOMPARE(readFile("nomprofi"), "\"02\"," + Name2 + "\r\n\"03\",\"Col\"\r\n\"04\"," + Name4 + "\r\n");
         QCOMPARE(readFile("tmpnom2"), before["nomprofi"]);
         QCOMPARE(readFile("totprf"), before["totprf"]);
+        QCOMPARE(readFile("profil3"), before["profil3"]);
         QCOMPARE(result.workLines[1], QStringLiteral("03 :   Col"));
-        QCOMPARE(result.newNameLines, readListing(files).nameLines);
+        QCOMPARE(result.newNameLines, listed(files).nameLines);
         QCOMPARE(result.newNameLines[1], QStringLiteral("03 : Col"));
     }
 
-    void renameAnswers_data()
+    // The name is stored without its leading blanks, its double quotes as
+    // typographic ones; a missing points file does not stop it.
+    void renameStores_data()
     {
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<bool>("allowed");
-        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("withPoints");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("number box cancelled") << QStringList{""} << true << 1 << QByteArray();
-        QTest::newRow("name box cancelled") << QStringList{"3", ""} << true << 2 << QByteArray();
-        QTest::newRow("not in renaming mode") << QStringList() << false << 0 << QByteArray();
-        QTest::newRow("default name") << QStringList() << true << 2 << QByteArray("\"? ? ? ? ? ? \"");
-        QTest::newRow("double quote in the name")
-            << QStringList{"3", "le \"Pic\""} << true << 2 << QByteArray("\"le \x94Pic\x94\"");
+        QTest::newRow("default name") << " ? ? ? ? ? ? " << true << QByteArray("\"? ? ? ? ? ? \"");
+        QTest::newRow("double quote in the name") << "le \"Pic\"" << true << QByteArray("\"le \x94Pic\x94\"");
+        QTest::newRow("without points file") << "Col" << false << QByteArray("\"Col\"");
     }
 
-    void renameAnswers()
+    void renameStores()
     {
-        QFETCH(QStringList, answers);
-        QFETCH(bool, allowed);
+        QFETCH(QString, newName);
+        QFETCH(bool, withPoints);
         QFETCH(QByteArray, stored);
         fixture::writeLibrary(4);
-        const Snapshot before = fixture::snapshot();
+        if (!withPoints)
+            QFile::remove("profil3");
         DiskFileStore files;
-        core::ScriptedMessageService messages;
-        for (const QString &answer : answers)
-            messages.queueInput(answer);
-        QStringList lastShown;
-        const RenameResult result =
-            renameProfile(files, messages, readListing(files).nameLines[1], 1, allowed,
-                          [&](const QStringList &points) { lastShown = points; });
-        QTEST(int(messages.inputs.size()), "boxes");
-        QCOMPARE(lastShown, (QStringList{"P3-1 : 100 : 0,5", "P3-2 : 200 : 1,5"}));
-        if (stored.isEmpty()) {
-            QCOMPARE(result.outcome, RenameResult::Outcome::Stopped);
-            QCOMPARE(fixture::snapshot(), before);
-        } else {
-            QCOMPARE(result.outcome, RenameResult::Outcome::Renamed);
-            QCOMPARE(readFile("nomprofi"),
-                     "\"02\"," + Name2 + "\r\n\"03\"," + stored + "\r\n\"04\"," + Name4 + "\r\n");
-        }
+        QCOMPARE(renameProfile(files, listed(files).nameLines[1], 1, newName).outcome,
+                 RenameResult::Outcome::Renamed);
+        QCOMPARE(readFile("nomprofi"),
+                 "\"02\"," + Name2 + "\r\n\"03\"," + stored + "\r\n\"04\"," + Name4 + "\r\n");
     }
 
-    void renameWithoutPointsFile()
+    // The points of a profile as the library window lists them.
+    void pointsOfAProfile()
     {
         fixture::writeLibrary(3);
-        QFile::remove("profil3");
+        fixture::writeFile("profil2", "\"A\",1600.5,.25\r\n\"B\",\"x\",\r\n");
         DiskFileStore files;
-        core::ScriptedMessageService messages;
-        messages.queueInput("3");
-        messages.queueInput("Col");
-        QStringList lastShown{"old"};
-        const RenameResult result = renameProfile(files, messages, readListing(files).nameLines[1], 1, true,
-                                                  [&](const QStringList &points) { lastShown = points; });
-        QCOMPARE(result.outcome, RenameResult::Outcome::Renamed);
-        QVERIFY(lastShown.isEmpty());
+        QCOMPARE(pointLines(files, 3), (QStringList{"P3-1 : 100 : 0,5", "P3-2 : 200 : 1,5"}));
+        QCOMPARE(pointLines(files, 2, QLocale(QStringLiteral("en_US"))),
+                 (QStringList{"A : 1600.5 : 0.25", "B : x : "}));
+        QCOMPARE(pointLines(files, 4), std::nullopt);
+    }
+
+    // The first reading of a change fails: nothing is changed, and the text
+    // says which file and which change.
+    void firstReadFails_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("deletion")
+            << true << "Le fichier totprf n'a pas pu être lu.\nLe Profil 3 n'a pas été supprimé !";
+        QTest::newRow("renaming") << false
+                                  << "Le fichier nomprofi n'a pas pu être lu.\n"
+                                     "Le nom de l'itinéraire n'a pas été changé !";
+    }
+
+    void firstReadFails()
+    {
+        QFETCH(bool, deletion);
+        DiskFileStore disk;
+        const Change change(disk, deletion, 1);
+        FaultyFileStore files(disk);
+        files.failAt(1);
+        QString error;
+        QVERIFY(!change.run(files, &error));
+        QTEST(error, "error");
+        QCOMPARE(fixture::snapshot(false), change.before);
     }
 
     // Whichever file operation fails, the library is as before or as after,
@@ -278,25 +253,20 @@ private slots:
         QVERIFY(change.runCleanly());
         const Snapshot &start = change.start, &before = change.before, &after = change.after;
         const int operations = change.operations;
-        const auto run = [&](FileStore &files, core::ScriptedMessageService &messages) {
-            return change.run(files, messages);
-        };
         QVERIFY(after != before);
         for (int k = 1; k <= operations; ++k) {
             restore(start);
             FaultyFileStore files(disk);
             files.failAt(k);
-            core::ScriptedMessageService messages;
-            const bool done = run(files, messages);
+            QString error;
+            const bool done = change.run(files, &error);
             const Snapshot now = fixture::snapshot(false);
             QVERIFY2(files.failed(), qPrintable(QStringLiteral("operation %1").arg(k)));
             QVERIFY2(now == before || now == after, qPrintable(QStringLiteral("operation %1").arg(k)));
             QCOMPARE(done, now == after);
-            if (!done) {
-                const MessageService::Box &last = messages.boxes.last();
-                QVERIFY2(last.text.startsWith(QStringLiteral("Le fichier ")), qPrintable(last.text));
-                QCOMPARE(last.icon, MessageService::Icon::Exclamation);
-            }
+            QCOMPARE(error.isEmpty(), done);
+            if (!done)
+                QVERIFY2(error.startsWith(QStringLiteral("Le fichier ")), qPrintable(error));
         }
     }
 
@@ -314,16 +284,12 @@ private slots:
         QVERIFY(change.runCleanly());
         const Snapshot &start = change.start, &before = change.before, &after = change.after;
         const int operations = change.operations;
-        const auto run = [&](FileStore &files, core::ScriptedMessageService &messages) {
-            return change.run(files, messages);
-        };
         for (int k = 1; k <= operations; ++k) {
             restore(start);
             {
                 FaultyFileStore files(disk);
                 files.stopAt(k);
-                core::ScriptedMessageService messages;
-                run(files, messages);
+                change.run(files);
             }
             QVERIFY(restoreInterruptedChange(disk));
             const Snapshot now = fixture::snapshot(false);
@@ -331,12 +297,11 @@ private slots:
         }
         for (int bytes = 8; bytes <= 400; bytes += 8) {
             restore(start);
-            core::ScriptedMessageService messages;
             bool done = false;
             {
                 const fixture::FileSizeLimit limit(bytes);
                 QVERIFY(limit.isSet());
-                done = run(disk, messages);
+                done = change.run(disk);
             }
             const Snapshot now = fixture::snapshot(false);
             QVERIFY2(now == (done ? after : before), qPrintable(QStringLiteral("%1 bytes").arg(bytes)));
@@ -351,21 +316,16 @@ private slots:
         fixture::writeFile("nomprofi", "2," + Name2 + "\r\n4," + Name4 + "\r\n");
         const Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        Listing listing = readListing(files);
+        Listing listing = listed(files);
         QCOMPARE(listing.nameLines.size(), 2);
+        QCOMPARE(listedProfileNumber(listing.nameLines[1], 1), 4);
 
-        core::ScriptedMessageService messages;
-        messages.queueInput("4");
-        messages.queueInput("Col");
-        QCOMPARE(
-            renameProfile(files, messages, listing.nameLines[1], 1, true, [](const QStringList &) {}).outcome,
-            RenameResult::Outcome::Renamed);
-        QCOMPARE(messages.inputs[1].prompt, QStringLiteral("Itinéraire n° 4 ->   Autre nom ?"));
+        QCOMPARE(renameProfile(files, listing.nameLines[1], 1, "Col").outcome,
+                 RenameResult::Outcome::Renamed);
         QCOMPARE(readFile("nomprofi"), "\"02\"," + Name2 + "\r\n\"04\",\"Col\"\r\n");
 
-        listing = readListing(files);
-        const DeletionResult result =
-            deleteProfile(files, messages, listing.indexLines, listing.nameLines, 0);
+        listing = listed(files);
+        const DeletionResult result = deleteProfile(files, listing.indexLines, listing.nameLines, 0);
         QCOMPARE(result.outcome, DeletionResult::Outcome::Deleted);
         QCOMPARE(result.nameLines, (QStringList{"02 : ", "03 : Col"}));
         QCOMPARE(readFile("nomprofi"), QByteArray("2,\"\"\r\n3,\"Col\"\r\n"));

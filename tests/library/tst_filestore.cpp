@@ -1,19 +1,20 @@
 #include "core/DiskFileStore.h"
 #include "core/FileWriting.h"
-#include "library/FileTransaction.h"
 #include "library/Records.h"
+#include "library/ReportFile.h"
 
+#include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 
-using core::DiskFileStore;
 using namespace core;
+using core::DiskFileStore;
 using namespace library;
 using fixture::readFile;
 using fixture::writeFile;
 
-// Whole-file writes and appends on a disk that fills up: a failure is reported
-// and the old content stays, byte for byte.
+// Whole-file writes and appends, and the text report added to its file: a
+// failure is reported and the old content stays, byte for byte.
 class TestFileStore : public QObject
 {
     Q_OBJECT
@@ -55,7 +56,7 @@ private slots:
         QCOMPARE(readFile("totprf"), old);
         QVERIFY(!files.append("new", bytes));
         QVERIFY(!QFile::exists("new"));
-        QVERIFY(!appendRecords("totprf", {Record{Field::textField(QString(size, 'y'))}}));
+        QVERIFY(!appendReport(files, "totprf", {QString(size, 'y')}));
         QCOMPARE(readFile("totprf"), old);
 
         // What fits is still written.
@@ -63,47 +64,73 @@ private slots:
         QCOMPARE(readFile("small"), QByteArray("2,3\r\n"));
     }
 
-    void appendAfterAnOpenLastLine_data()
+    // A report starts on a line of its own, after whatever the file held; a
+    // report made in the same minute and second of another hour extends it.
+    void reportAfterAnOpenLastLine_data()
     {
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("missing file") << QByteArray() << QByteArray("4,5\r\n");
-        QTest::newRow("last line ended") << QByteArray("2,3\r\n") << QByteArray("2,3\r\n4,5\r\n");
-        QTest::newRow("last line open") << QByteArray("2,3") << QByteArray("2,3\r\n4,5\r\n");
-        QTest::newRow("ended by a lone LF") << QByteArray("2,3\n") << QByteArray("2,3\n4,5\r\n");
-        QTest::newRow("ended by a lone CR") << QByteArray("2,3\r") << QByteArray("2,3\r4,5\r\n");
+        QTest::newRow("missing file") << QByteArray() << QByteArray("\"Le : 4\"\r\n\"\"\r\n");
+        QTest::newRow("earlier report")
+            << QByteArray("\"a\"\r\n") << QByteArray("\"a\"\r\n\"Le : 4\"\r\n\"\"\r\n");
+        QTest::newRow("last line open") << QByteArray("\"a") << QByteArray("\"a\r\n\"Le : 4\"\r\n\"\"\r\n");
+        QTest::newRow("blanks after the last line end")
+            << QByteArray("\"a\"\r\n  ") << QByteArray("\"a\"\r\n  \r\n\"Le : 4\"\r\n\"\"\r\n");
+        QTest::newRow("ended by a lone LF")
+            << QByteArray("\"a\"\n") << QByteArray("\"a\"\n\"Le : 4\"\r\n\"\"\r\n");
+        QTest::newRow("ended by a lone CR")
+            << QByteArray("\"a\"\r") << QByteArray("\"a\"\r\"Le : 4\"\r\n\"\"\r\n");
     }
 
-    void appendAfterAnOpenLastLine()
+    void reportAfterAnOpenLastLine()
     {
         QFETCH(QByteArray, old);
         QFETCH(QByteArray, expected);
-        for (const QString name : {"store", "records"}) {
-            if (!old.isEmpty())
-                writeFile(name, old);
-            DiskFileStore files;
-            if (name == QLatin1String("store"))
-                QVERIFY(files.append(name, "4,5\r\n"));
-            else
-                QVERIFY(appendRecords(name, {{Field::numberField(4), Field::numberField(5)}}));
-            QCOMPARE(readFile(name), expected);
-            QCOMPARE(parseRecords(readFile(name)).size(), old.isEmpty() ? 1 : 2);
-        }
+        if (!old.isEmpty())
+            writeFile("it305.txt", old);
+        DiskFileStore files;
+        QVERIFY(appendReport(files, "it305.txt", {"Le : 4", ""}));
+        QCOMPARE(readFile("it305.txt"), expected);
+        QCOMPARE(parseRecords(readFile("it305.txt")).size(), old.isEmpty() ? 2 : 3);
     }
 
-    // Taking back an append cuts the file to its old size.
-    void appendTakenBack()
+    // A report that cannot be read first (to see its last line) or written is
+    // refused, and what was there stays.
+    void reportRefused_data()
     {
-        const QByteArray old = QByteArray(2000, 'a') + "\r\n";
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("failing"); // the store operation that fails, 0: none
+        QTest::newRow("reading fails") << "it305.txt" << 1;
+        QTest::newRow("appending fails") << "it305.txt" << 2;
+        QTest::newRow("a folder of that name") << "it57.txt" << 0;
+        QTest::newRow("in a missing folder") << "missing-folder/it305.txt" << 0;
+    }
+
+    void reportRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, failing);
+        writeFile("it305.txt", "\"a\"");
+        QVERIFY(QDir().mkdir("it57.txt"));
+        DiskFileStore disk;
+        FaultyFileStore files(disk);
+        files.failAt(failing);
+        QVERIFY(!appendReport(files, name, {"b"}));
+        QCOMPARE(readFile("it305.txt"), QByteArray("\"a\""));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"it305.txt", "it57.txt"}));
+    }
+
+    // The store adds exactly the bytes given, and cuts a file back.
+    void appendAndTruncate()
+    {
+        const QByteArray old = QByteArray(2000, 'a');
         writeFile("totprf", old);
         DiskFileStore files;
-        FileTransaction changes(files);
-        QVERIFY(changes.append("totprf", "2,3\r\n"));
-        QVERIFY(changes.append("created", "2,3\r\n"));
+        QVERIFY(files.append("totprf", "2,3\r\n"));
         QCOMPARE(readFile("totprf"), old + "2,3\r\n");
-        QVERIFY(changes.rollBack());
-        QCOMPARE(readFile("totprf"), old);
-        QVERIFY(!QFile::exists("created"));
+        QVERIFY(files.append("created", "2,3"));
+        QCOMPARE(readFile("created"), QByteArray("2,3"));
 
         QVERIFY(files.truncate("totprf", 2));
         QCOMPARE(readFile("totprf"), QByteArray("aa"));

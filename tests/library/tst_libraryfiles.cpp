@@ -1,14 +1,21 @@
 #include "library/LibraryFiles.h"
 
 #include "core/DiskFileStore.h"
+#include "tests/support/FaultyFileStore.h"
 #include "tests/support/LibraryFixture.h"
 
-#include <QElapsedTimer>
-
-using core::DiskFileStore;
 using namespace core;
+using core::DiskFileStore;
 using namespace library;
+using fixture::listed;
 using fixture::writeFile;
+using route::Route;
+
+Q_DECLARE_METATYPE(library::ListReading)
+
+namespace {
+
+} // namespace
 
 class TestLibraryFiles : public QObject
 {
@@ -47,7 +54,7 @@ private slots:
         if (!names.isEmpty())
             writeFile("nomprofi", names);
         DiskFileStore files;
-        const Listing listing = readListing(files);
+        const Listing listing = listed(files);
         QTEST(listing.indexLines, "indexLines");
         QTEST(listing.nameLines, "nameLines");
     }
@@ -77,7 +84,7 @@ private slots:
         writeFile("nomprofi", names);
         writeFile("tmptot", "old backup");
         DiskFileStore files;
-        const Listing listing = readListingWithBackups(files);
+        const Listing listing = listed(files, ListReading::WithBackups);
         QCOMPARE(listing.indexLines, (QStringList{"02 : 03", "03 : 04"}));
         QCOMPARE(listing.nameLines, (QStringList{"02 : Été", "03 : b"}));
         QCOMPARE(fixture::readFile("tmptot"), index);
@@ -88,38 +95,41 @@ private slots:
     {
         fixture::writeLibrary(4);
         DiskFileStore files;
-        const Listing listing = readListing(files);
+        const Listing listing = listed(files);
         QCOMPARE(listing.indexLines, (QStringList{"02 : 02", "03 : 03", "04 : 04"}));
         const PickedProfile picked = pickProfile(files, listing.indexLines.last());
         QCOMPARE(picked.fileName, QStringLiteral("profil4"));
         QCOMPARE(picked.rows, 4);
         QVERIFY(picked.found);
-        QCOMPARE(picked.cells.size(), 3);
-        QCOMPARE(picked.cells[0], (QStringList{"P4-1", "100", "0,5"}));
-        QCOMPARE(picked.cells[2], (QStringList{"P4-3", "300", "2,5"}));
+        QCOMPARE(picked.route, (Route{{{"P4-1", 100, 0.5}, {"P4-2", 200, 1.5}, {"P4-3", 300, 2.5}}}));
     }
 
+    // Each field reads as its numeric value: blanks skipped, the leading
+    // number of a text, 0 for a field that is missing, holds no number or one
+    // too large for a double.
     void pickingDamagedProfiles_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("points");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<QList<QStringList>>("cells");
-        QTest::newRow("missing file") << "05 : 03" << QByteArray() << false << 3 << QList<QStringList>();
+        QTest::addColumn<Route>("route");
+        QTest::newRow("missing file") << "05 : 03" << QByteArray() << false << 3 << Route{};
         QTest::newRow("fewer records than announced")
-            << "02 : 04" << QByteArray("\"A\",1,0\r\n") << true << 4 << QList<QStringList>{{"A", "1", "0"}};
-        QTest::newRow("more records than announced") << "02 : 02" << QByteArray("\"A\",1,0\r\n\"B\",2,1\r\n")
-                                                     << true << 2 << QList<QStringList>{{"A", "1", "0"}};
+            << "02 : 04" << QByteArray("\"A\",1,0\r\n") << true << 4 << Route{{{"A", 1, 0}}};
+        QTest::newRow("more records than announced")
+            << "02 : 02" << QByteArray("\"A\",1,0\r\n\"B\",2,1\r\n") << true << 2 << Route{{{"A", 1, 0}}};
         QTest::newRow("missing fields and texts")
-            << "02 : 03" << QByteArray("\"A\"\r\n\"B\",\"1.5\",x\r\n") << true << 3
-            << QList<QStringList>{{"A", "", ""}, {"B", "1,5", "x"}};
+            << "02 : 04" << QByteArray("\"A\"\r\n\"B\",\"1.5\",x\r\n\"C\",\" 12 m\",1e400\r\n") << true << 4
+            << Route{{{"A", 0, 0}, {"B", 1.5, 0}, {"C", 12, 0}}};
+        QTest::newRow("written by hand")
+            << "02 : 03" << QByteArray("Depart , -12.5 , .25\r\n\"Col\",+1 600,2e-1") << true << 3
+            << Route{{{"Depart", -12.5, 0.25}, {"Col", 1600, 0.2}}};
         QTest::newRow("row count too large")
-            << "02 : 99" << QByteArray("\"A\",1,0") << true << MaxRows << QList<QStringList>{{"A", "1", "0"}};
+            << "02 : 99" << QByteArray("\"A\",1,0") << true << MaxRows << Route{{{"A", 1, 0}}};
         QTest::newRow("row count of no number")
-            << "02 : zz" << QByteArray("\"A\",1,0") << true << 1 << QList<QStringList>();
-        QTest::newRow("huge profile number")
-            << "1e300 : 03" << QByteArray() << false << 3 << QList<QStringList>();
+            << "02 : zz" << QByteArray("\"A\",1,0") << true << 1 << Route{};
+        QTest::newRow("huge profile number") << "1e300 : 03" << QByteArray() << false << 3 << Route{};
     }
 
     void pickingDamagedProfiles()
@@ -132,17 +142,16 @@ private slots:
         const PickedProfile picked = pickProfile(files, line);
         QTEST(picked.found, "found");
         QTEST(picked.rows, "rows");
-        QTEST(picked.cells, "cells");
+        QTEST(picked.route, "route");
     }
 
-    void gridNumbersFollowTheLocale()
+    // What is written reads back as the same route, whatever the locale.
+    void pointsFileBothWays()
     {
-        writeFile("profil2", "\"A\",1600.5,.25\r\n");
-        DiskFileStore files;
-        QCOMPARE(pickProfile(files, "02 : 02", QLocale(QStringLiteral("en_US"))).cells[0],
-                 (QStringList{"A", "1600.5", "0.25"}));
-        QCOMPARE(pickProfile(files, "02 : 02", QLocale(QStringLiteral("fr_FR"))).cells[0],
-                 (QStringList{"A", "1600,5", "0,25"}));
+        const Route route{{{"Col \u00e9t\u00e9", 1600.5, 0}, {"Lac", -3, 12.125}}};
+        const QByteArray bytes = encodeRecords(pointRecords(route));
+        QCOMPARE(bytes, QByteArray("\"Col \xE9t\xE9\",1600.5,0\r\n\"Lac\",-3,12.125\r\n"));
+        QCOMPARE(routeOf(parseRecords(bytes)), route);
     }
 
     void newNumber_data()
@@ -186,20 +195,60 @@ private slots:
 
     void largeDamagedFilesList()
     {
-        // Several megabytes of binary noise and long lines: a listing, no hang.
+        // Megabytes of binary noise and long lines: a listing within the
+        // limits, a refusal past them, and a picking, without a hang.
         QByteArray noise;
         quint32 seed = 12345;
         for (int i = 0; i < 6 * 1024 * 1024; ++i) {
             seed = seed * 1103515245u + 12345u;
             noise.append(char(seed >> 24));
         }
-        writeFile("totprf", noise);
-        writeFile("nomprofi", QByteArray(3 * 1024 * 1024, ',') + "\"" + QByteArray(1024 * 1024, 'x'));
+        writeFile("totprf", noise.first(1024 * 1024)); // 7982 records, counted by Python
+        writeFile("nomprofi", QByteArray(3 * 1024 * 1024, ',') + "\"" + QByteArray(1024 * 1024 - 1, 'x'));
+        writeFile("profil2", noise);
         DiskFileStore files;
-        const Listing listing = readListing(files);
-        QVERIFY(!listing.indexLines.isEmpty());
-        QCOMPARE(listing.nameLines.size(), 1);
-        pickProfile(files, listing.indexLines.last()); // whatever the line, no crash
+        const Listing listing = listed(files);
+        QCOMPARE(listing.indexLines.size(), 7982);
+        QCOMPARE(listing.nameLines, QStringList{" : "});
+        for (const QString &line : listing.indexLines.mid(0, 50))
+            pickProfile(files, line); // whatever the line, no crash
+        QCOMPARE(pickProfile(files, "02 : 51").route.size(), route::MaxPoints);
+
+        writeFile("totprf", noise);
+        QString error;
+        QVERIFY(!readListing(files, error));
+        QVERIFY(error.startsWith(QStringLiteral("Le fichier totprf est trop grand")));
+    }
+
+    // A list that is there but cannot be read lists empty in a window; a
+    // change refuses it, as it would take it for an empty one.
+    void unreadableList_data()
+    {
+        QTest::addColumn<ListReading>("how");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("nameLines");
+        QTest::newRow("window") << ListReading::ForWindow << QString() << QStringList{"02 : A"};
+        QTest::newRow("change") << ListReading::ForChange << "Le fichier totprf n'a pas pu être lu."
+                                << QStringList();
+    }
+
+    void unreadableList()
+    {
+        QFETCH(ListReading, how);
+        QFETCH(QString, error);
+        writeFile("totprf", "2,3\r\n");
+        writeFile("nomprofi", "2,\"A\"\r\n");
+        DiskFileStore disk;
+        core::FaultyFileStore files(disk);
+        files.failAt(1);
+        QString refusal;
+        const std::optional<Listing> listing = readListing(files, refusal, how);
+        QCOMPARE(refusal, error);
+        QCOMPARE(listing.has_value(), error.isEmpty());
+        if (listing) {
+            QCOMPARE(listing->indexLines, QStringList());
+            QTEST(listing->nameLines, "nameLines");
+        }
     }
 
 private:

@@ -1,8 +1,5 @@
 #include "library/Records.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using library::Field;
@@ -27,12 +24,6 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-    }
-
     void encodeRecord_data()
     {
         QTest::addColumn<Record>("record");
@@ -164,37 +155,6 @@ private slots:
         QCOMPARE(library::parseRecords("1\r\n2\r\n3\r\n", 2).size(), 2);
         QCOMPARE(library::parseRecords("1\r\n2\r\n3\r\n", 0).size(), 0);
     }
-
-    void appendCreatesThenExtends()
-    {
-        QVERIFY(!QFile::exists("totprf"));
-        QVERIFY(library::appendRecords("totprf", {{number(2), number(7)}}));
-        QVERIFY(library::appendRecords("totprf", {{number(3), number(5)}, {text("04"), text("06")}}));
-        QFile file("totprf");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("2,7\r\n3,5\r\n\"04\",\"06\"\r\n"));
-        file.close();
-
-        const auto records = library::readRecords("totprf");
-        QCOMPARE(records.size(), 3);
-        QCOMPARE(records[2][0].number(), 4.0);
-        QCOMPARE(records[2][1].number(), 6.0);
-    }
-
-    void missingFile()
-    {
-        QVERIFY(!library::readRecordFile("nomprofi").has_value());
-        QVERIFY(library::readRecords("nomprofi").isEmpty());
-    }
-
-    void appendFailsOnAFolder()
-    {
-        QVERIFY(QDir().mkdir("profil2"));
-        QVERIFY(!library::appendRecords("profil2", {{number(1)}}));
-    }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 QTEST_GUILESS_MAIN(TestRecords)

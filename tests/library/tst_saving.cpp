@@ -5,16 +5,14 @@
 #include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/FixedClock.h"
 #include "tests/support/LibraryFixture.h"
-#include "tests/support/ScriptedMessageService.h"
 
 using core::DiskFileStore;
 using namespace core;
 using namespace library;
-using core::MessageService;
 using fixture::readFile;
 using fixture::writeFile;
+using route::Route;
 
 namespace {
 
@@ -26,7 +24,16 @@ void restore(const fixture::Snapshot &files)
         writeFile(it.key(), it.value());
 }
 
-const QList<RoutePoint> Route = {{"Départ", 1000, 0}, {"Col \"Haut\"", 1600.5, 2.25}, {"Lac", 1200, 1.75}};
+const Route Sample{{{"Départ", 1000, 0}, {"Col \"Haut\"", 1600.5, 2.25}, {"Lac", 1200, 1.75}}};
+
+// A save as the window makes it once the user said Yes: prepared, then made.
+SaveResult saveAnswered(FileStore &files, const QString &name, const Route &route = Sample, int rows = 4)
+{
+    const SavePreparation prepared = prepareSave(files, name, route, rows);
+    if (!prepared.error.isEmpty())
+        return SaveResult{SaveResult::Outcome::Failed, 0, QString(), prepared.error};
+    return saveProfile(files, name, route, rows);
+}
 
 } // namespace
 
@@ -38,9 +45,9 @@ private slots:
     void init() { QVERIFY(m_library.open()); }
     void cleanup() { m_library.close(); }
 
-    void nameWithDateAndTime_data()
+    void storedName_data()
     {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("name");
         QTest::newRow("typed") << "Tour du lac"
                                << "Tour du lac -> 04/01/2001 14:30:05";
@@ -48,99 +55,108 @@ private slots:
                                    << " -> 04/01/2001 14:30:05";
     }
 
-    void nameWithDateAndTime()
+    void storedName()
     {
-        QFETCH(QString, answer);
-        core::ScriptedMessageService messages;
-        messages.queueInput(answer);
-        const core::FixedClock clock(QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5)));
-        QTEST(askProfileName(messages, clock), "name");
-        QCOMPARE(messages.inputs.size(), 1);
-        QCOMPARE(messages.inputs[0].prompt, QStringLiteral("Donnez un nom à cet itinéraire ! "));
-        QCOMPARE(messages.inputs[0].title, QStringLiteral("Tracelia 2001"));
-        QCOMPARE(messages.inputs[0].defaultAnswer, QStringLiteral("?"));
+        QFETCH(QString, given);
+        QTEST(storedProfileName(given, QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))), "name");
     }
 
     void saveIntoEmptyLibrary()
     {
-        core::ScriptedMessageService messages;
         DiskFileStore files;
-        const SaveResult result = saveProfile(files, messages, "Tour -> 04/01/2001 14:30:05", Route, 4);
+        const QString name = "Tour -> 04/01/2001 14:30:05";
+        const SavePreparation prepared = prepareSave(files, name, Sample, 4);
+        QCOMPARE(prepared.error, QString());
+        QCOMPARE(prepared.number, 2);
+        QCOMPARE(prepared.fileName, QStringLiteral("profil2"));
+        QCOMPARE(prepared.title,
+                 QStringLiteral(
+                     "Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées"));
+        QCOMPARE(prepared.summary,
+                 QStringLiteral("\nDépart / 1000 / 0\nCol \"Haut\" / 1600,5 / 2,25\nLac / 1200 / 1,75"
+                                "\n4 kms\n Dans le fichier : profil2"));
+        QCOMPARE(fixture::snapshot(), fixture::Snapshot());
+
+        const SaveResult result = saveProfile(files, name, Sample, 4);
         QCOMPARE(result.outcome, SaveResult::Outcome::Saved);
         QCOMPARE(result.number, 2);
+        QCOMPARE(result.fileName, QStringLiteral("profil2"));
+        QCOMPARE(result.error, QString());
         QCOMPARE(readFile("totprf"), QByteArray("2,4\r\n"));
         QCOMPARE(readFile("nomprofi"), QByteArray("2,\"Tour -> 04/01/2001 14:30:05\"\r\n"));
         QCOMPARE(
             readFile("profil2"),
             QByteArray("\"D\xE9part\",1000,0\r\n\"Col \x94Haut\x94\",1600.5,2.25\r\n\"Lac\",1200,1.75\r\n"));
 
-        QCOMPARE(messages.boxes.size(), 2);
-        const MessageService::Box &question = messages.boxes[0];
-        QCOMPARE(question.buttons, MessageService::Buttons::YesNo);
-        QCOMPARE(question.title,
-                 QStringLiteral(
-                     "Voulez-vous enregistrer cet itinéraire : Tour -> 04/01/2001 14:30:05 ? 4rangées"));
-        QCOMPARE(question.text,
-                 QStringLiteral("\nDépart / 1000 / 0\nCol \"Haut\" / 1600,5 / 2,25\nLac / 1200 / 1,75"
-                                "\n4 kms\n Dans le fichier : profil2"));
-        QCOMPARE(messages.boxes[1].text,
-                 QStringLiteral("Cet itinéraire n° 2 : \nTour -> 04/01/2001 14:30:05\n"
-                                " a été enregistré avec succès !"));
-        QCOMPARE(messages.boxes[1].buttons, MessageService::Buttons::Ok);
+        // What was saved lists and picks as the route, the double quote stored as a typographic one.
+        QString error;
+        const std::optional<Listing> listing = readListing(files, error);
+        QVERIFY(listing);
+        QCOMPARE(listing->indexLines, QStringList{"02 : 04"});
+        QCOMPARE(listing->nameLines, QStringList{"02 : Tour -> 04/01/2001 14:30:05"});
+        QCOMPARE(pickProfile(files, listing->indexLines[0]).route,
+                 (Route{{{"Départ", 1000, 0}, {"Col ”Haut”", 1600.5, 2.25}, {"Lac", 1200, 1.75}}}));
+    }
 
-        // What was saved lists and picks as the route.
-        const Listing listing = readListing(files);
-        QCOMPARE(listing.indexLines, QStringList{"02 : 04"});
-        QCOMPARE(listing.nameLines, QStringList{"02 : Tour -> 04/01/2001 14:30:05"});
-        const PickedProfile picked = pickProfile(files, listing.indexLines[0]);
-        QCOMPARE(picked.cells[1], (QStringList{"Col ”Haut”", "1600,5", "2,25"}));
+    void summaryFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("English") << "en_US"
+                                 << "\nA / 1600.5 / 0\nB / -3 / 0.25\n0.25 kms\n Dans le fichier : profil2";
+        QTest::newRow("French") << "fr_FR"
+                                << "\nA / 1600,5 / 0\nB / -3 / 0,25\n0,25 kms\n Dans le fichier : profil2";
+    }
+
+    void summaryFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        DiskFileStore files;
+        const Route route{{{"A", 1600.5, 0}, {"B", -3, 0.25}}};
+        QTEST(prepareSave(files, "N", route, 3, QLocale(locale)).summary, "summary");
     }
 
     void saveAfterLastNumberSeven()
     {
         writeFile("totprf", "2,3\r\n\"07\",\"05\"\r\n");
         writeFile("nomprofi", "2,\"a\"\r\n7,\"b\"\r\n");
-        core::ScriptedMessageService messages;
         DiskFileStore files;
-        const SaveResult result = saveProfile(files, messages, "N", Route, 4);
+        const SavePreparation prepared = prepareSave(files, "N", Sample, 4);
+        QCOMPARE(prepared.number, 8);
+        QVERIFY(prepared.summary.endsWith(QStringLiteral(" Dans le fichier : profil8")));
+        const SaveResult result = saveProfile(files, "N", Sample, 4);
         QCOMPARE(result.number, 8);
         QCOMPARE(result.fileName, QStringLiteral("profil8"));
         QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n\"07\",\"05\"\r\n8,4\r\n"));
         QCOMPARE(readFile("nomprofi"), QByteArray("2,\"a\"\r\n7,\"b\"\r\n8,\"N\"\r\n"));
-        QVERIFY(messages.boxes[0].text.endsWith(QStringLiteral(" Dans le fichier : profil8")));
     }
 
     void saveTwiceOverAStaleFile()
     {
-        core::ScriptedMessageService messages;
         DiskFileStore files;
-        QCOMPARE(saveProfile(files, messages, "A", Route, 4).number, 2);
+        QCOMPARE(saveAnswered(files, "A").number, 2);
         writeFile("profil3", "\"stale\",1,1\r\n\"stale\",2,2\r\n\"stale\",3,3\r\n\"stale\",4,4\r\n");
         const QByteArray first = readFile("profil2");
-        QCOMPARE(saveProfile(files, messages, "A", Route, 4).number, 3);
+        QCOMPARE(saveAnswered(files, "A").number, 3);
         QCOMPARE(readFile("profil2"), first);
         QCOMPARE(readFile("profil3"), first);
         QCOMPARE(readFile("totprf"), QByteArray("2,4\r\n3,4\r\n"));
         QCOMPARE(readFile("nomprofi"), QByteArray("2,\"A\"\r\n3,\"A\"\r\n"));
     }
 
-    void declineWritesNothing()
+    // Until the user says Yes nothing is written.
+    void preparingWritesNothing()
     {
         fixture::writeLibrary(3);
         const fixture::Snapshot before = fixture::snapshot();
-        core::ScriptedMessageService messages;
-        messages.queueAnswer(MessageService::Answer::No);
         DiskFileStore files;
-        const SaveResult result = saveProfile(files, messages, "A", Route, 4);
-        QCOMPARE(result.outcome, SaveResult::Outcome::Declined);
+        const SavePreparation prepared = prepareSave(files, "A", Sample, 4);
+        QCOMPARE(prepared.fileName, QStringLiteral("profil4"));
         QCOMPARE(fixture::snapshot(), before);
-        QCOMPARE(messages.boxes.size(), 2);
-        QCOMPARE(messages.boxes[1].text, QStringLiteral(" Enregistrement du fichier profil4 annulé !"));
-        QCOMPARE(messages.boxes[1].title, QString());
     }
 
     // Whichever file operation fails, the library is as before or as after the
-    // save, and success is announced only when it is as after.
+    // save, and it is said to have failed, naming the file, unless it is as after.
     void failureAtEveryStep()
     {
         fixture::writeLibrary(3);
@@ -149,10 +165,9 @@ private slots:
         fixture::Snapshot after;
         int operations = 0;
         {
-            core::ScriptedMessageService messages;
             DiskFileStore disk;
             FaultyFileStore files(disk);
-            QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Saved);
+            QCOMPARE(saveAnswered(files, "A").outcome, SaveResult::Outcome::Saved);
             after = fixture::snapshot();
             operations = files.operations();
         }
@@ -164,18 +179,16 @@ private slots:
                 if (!before.contains(name))
                     QFile::remove(name);
             }
-            core::ScriptedMessageService messages;
             DiskFileStore disk;
             FaultyFileStore files(disk);
             files.failAt(k);
-            const SaveResult result = saveProfile(files, messages, "A", Route, 4);
+            const SaveResult result = saveAnswered(files, "A");
             const fixture::Snapshot now = fixture::snapshot();
             QVERIFY2(now == before, qPrintable(QStringLiteral("operation %1").arg(k)));
             QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
-            const MessageService::Box &last = messages.boxes.last();
-            QVERIFY(!last.text.contains(QStringLiteral("succès")));
-            QVERIFY2(last.text.contains(QStringLiteral("Le fichier ")), qPrintable(last.text));
-            QCOMPARE(last.icon, MessageService::Icon::Exclamation);
+            QVERIFY2(result.error.startsWith(QStringLiteral("Le fichier ")), qPrintable(result.error));
+            QVERIFY2(result.error.endsWith(QStringLiteral("\nL'itinéraire n'a pas été enregistré !")),
+                     qPrintable(result.error));
         }
     }
 
@@ -183,9 +196,8 @@ private slots:
     {
         writeFile("totprf", "2,3");
         writeFile("nomprofi", "2,\"a\"");
-        core::ScriptedMessageService messages;
         DiskFileStore files;
-        QCOMPARE(saveProfile(files, messages, "N", Route, 4).number, 3);
+        QCOMPARE(saveAnswered(files, "N").number, 3);
         QCOMPARE(readFile("totprf"), QByteArray("2,3\r\n3,4\r\n"));
         QCOMPARE(readFile("nomprofi"), QByteArray("2,\"a\"\r\n3,\"N\"\r\n"));
     }
@@ -215,16 +227,15 @@ private slots:
         const QByteArray named("\"named\",1,0\r\n");
         for (int n = 2; n <= 9; ++n)
             writeFile("profil" + QString::number(n), named);
-        core::ScriptedMessageService messages;
         DiskFileStore files;
-        const SaveResult result = saveProfile(files, messages, "N", Route, 4);
+        const SaveResult result = saveAnswered(files, "N");
         QTEST(result.number, "number");
         for (int n = 2; n < result.number; ++n)
             QCOMPARE(readFile("profil" + QString::number(n)), named);
     }
 
-    // A disk that fills up at any point of the save: saved whole with the
-    // success message, or not at all and said so.
+    // A disk that fills up at any point of the save: saved whole, or not at
+    // all and said so.
     void fullDisk()
     {
         fixture::writeLibrary(4);
@@ -232,26 +243,24 @@ private slots:
         const fixture::Snapshot before = fixture::snapshot();
         fixture::Snapshot after;
         {
-            core::ScriptedMessageService messages;
             DiskFileStore files;
-            QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Saved);
+            QCOMPARE(saveAnswered(files, "A").outcome, SaveResult::Outcome::Saved);
             after = fixture::snapshot();
         }
         int saved = 0;
         for (int bytes = 8; bytes <= 520; bytes += 8) {
             restore(before);
-            core::ScriptedMessageService messages;
             DiskFileStore files;
             SaveResult result;
             {
                 const fixture::FileSizeLimit limit(bytes);
                 QVERIFY(limit.isSet());
-                result = saveProfile(files, messages, "A", Route, 4);
+                result = saveAnswered(files, "A");
             }
             const fixture::Snapshot now = fixture::snapshot();
-            const bool success = messages.boxes.last().text.contains(QStringLiteral("succès"));
+            const bool success = result.outcome == SaveResult::Outcome::Saved;
             QVERIFY2(now == (success ? after : before), qPrintable(QStringLiteral("%1 bytes").arg(bytes)));
-            QCOMPARE(result.outcome == SaveResult::Outcome::Saved, success);
+            QCOMPARE(result.error.isEmpty(), success);
             saved += success;
         }
         QVERIFY(saved > 0 && saved < 65);
@@ -267,21 +276,19 @@ private slots:
         fixture::Snapshot after;
         int operations = 0;
         {
-            core::ScriptedMessageService messages;
             DiskFileStore disk;
             FaultyFileStore files(disk);
-            QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Saved);
+            QCOMPARE(saveAnswered(files, "A").outcome, SaveResult::Outcome::Saved);
             after = fixture::snapshot();
             operations = files.operations();
         }
         for (int k = 1; k <= operations; ++k) {
             restore(before);
             {
-                core::ScriptedMessageService messages;
                 DiskFileStore disk;
                 FaultyFileStore files(disk);
                 files.stopAt(k);
-                saveProfile(files, messages, "A", Route, 4);
+                saveAnswered(files, "A");
             }
             DiskFileStore disk;
             QVERIFY(restoreInterruptedChange(disk));
@@ -314,16 +321,20 @@ private slots:
         writeFile(name, bytes);
         const fixture::Snapshot before = fixture::snapshot();
         DiskFileStore files;
-        QCOMPARE(listingRefusal(files), message);
-        core::ScriptedMessageService messages;
-        QCOMPARE(saveProfile(files, messages, "A", Route, 4).outcome, SaveResult::Outcome::Failed);
-        QCOMPARE(messages.boxes.size(), 1);
-        QCOMPARE(messages.boxes[0].text, message + "\nL'itinéraire n'a pas été enregistré !");
+        QString error;
+        QVERIFY(!readListing(files, error));
+        QCOMPARE(error, message);
+        // Refused before the question, and after it for a list grown meanwhile.
+        const QString refusal = message + "\nL'itinéraire n'a pas été enregistré !";
+        QCOMPARE(prepareSave(files, "A", Sample, 4).error, refusal);
+        const SaveResult result = saveProfile(files, "A", Sample, 4);
+        QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+        QCOMPARE(result.error, refusal);
         QCOMPARE(fixture::snapshot(), before);
 
         // At the limits the lists are read.
         writeFile(name, bytes.first(name == QLatin1String("totprf") ? 4 * 1024 * 1024 : 10'000 * 7));
-        QCOMPARE(listingRefusal(files), QString());
+        QVERIFY(readListing(files, error));
     }
 
 private:

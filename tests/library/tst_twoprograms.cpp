@@ -1,43 +1,22 @@
 // Two tracelia programs on one library folder: each change is made under the
 // library's lock, on the lists as they are then, and refuses to act on a route
-// the other program has moved or renamed.
+// the other program has moved or renamed while this one was asking the user.
 #include "library/LibraryChanges.h"
 #include "library/LibraryFiles.h"
 #include "library/ProfileSaving.h"
 
 #include "core/DiskFileStore.h"
 #include "tests/support/LibraryFixture.h"
-#include "tests/support/ScriptedMessageService.h"
 
 #include <QLockFile>
 
-#include <functional>
-
 using namespace library;
-using core::MessageService;
+using fixture::listed;
+using route::Route;
 
 namespace {
 
-const QList<RoutePoint> Route = {{"Départ", 1000, 0}, {"Lac", 1200, 1.75}};
-
-// Answers as scripted, and lets the other program act while a question is open.
-class OtherProgramMeanwhile : public core::ScriptedMessageService
-{
-public:
-    std::function<void()> meanwhile;
-    Answer message(const Box &box) override
-    {
-        if (meanwhile && box.buttons != Buttons::Ok)
-            std::exchange(meanwhile, nullptr)();
-        return ScriptedMessageService::message(box);
-    }
-    QString input(const Input &input) override
-    {
-        if (meanwhile && input.prompt.contains(QStringLiteral("Autre nom")))
-            std::exchange(meanwhile, nullptr)();
-        return ScriptedMessageService::input(input);
-    }
-};
+const Route Sample{{{"Départ", 1000, 0}, {"Lac", 1200, 1.75}}};
 
 } // namespace
 
@@ -58,15 +37,12 @@ private slots:
     void saveDuringTheQuestionOfAnother()
     {
         core::DiskFileStore mine, other;
-        OtherProgramMeanwhile messages;
-        core::ScriptedMessageService otherMessages;
-        messages.meanwhile = [&] {
-            QCOMPARE(saveProfile(other, otherMessages, "Autre", Route, 3).number, 5);
-        };
-        const SaveResult result = saveProfile(mine, messages, "Mienne", Route, 3);
+        QCOMPARE(prepareSave(mine, "Mienne", Sample, 3).number, 5);
+        QCOMPARE(saveProfile(other, "Autre", Sample, 3).number, 5);
+        const SaveResult result = saveProfile(mine, "Mienne", Sample, 3);
         QCOMPARE(result.outcome, SaveResult::Outcome::Saved);
         QCOMPARE(result.number, 6);
-        const Listing listing = readListing(mine);
+        const Listing listing = listed(mine);
         QCOMPARE(listing.indexLines.mid(3), (QStringList{"05 : 03", "06 : 03"}));
         QCOMPARE(listing.nameLines.mid(3), (QStringList{"05 : Autre", "06 : Mienne"}));
         const QByteArray points = "\"D\xe9part\",1000,0\r\n\"Lac\",1200,1.75\r\n";
@@ -79,35 +55,40 @@ private slots:
     void heldLibraryRefusesTheChange_data()
     {
         QTest::addColumn<int>("change");
-        QTest::newRow("save") << 0;
-        QTest::newRow("deletion") << 1;
-        QTest::newRow("renaming") << 2;
+        QTest::addColumn<QString>("notMade");
+        QTest::newRow("save") << 0 << "L'itinéraire n'a pas été enregistré !";
+        QTest::newRow("deletion") << 1 << "Le Profil 3 n'a pas été supprimé !";
+        QTest::newRow("renaming") << 2 << "Le nom de l'itinéraire n'a pas été changé !";
     }
     void heldLibraryRefusesTheChange()
     {
         QFETCH(int, change);
+        QFETCH(QString, notMade);
         QLockFile held(QStringLiteral("tracelia.lock"));
         QVERIFY(held.tryLock());
         const fixture::Snapshot before = fixture::snapshot();
         core::DiskFileStore files;
         files.setLockWait(50);
-        core::ScriptedMessageService messages;
-        const Listing listing = readListing(files);
+        const Listing listing = listed(files);
         bool made = true;
+        QString error;
         if (change == 0) {
-            made = saveProfile(files, messages, "N", Route, 3).outcome == SaveResult::Outcome::Saved;
+            const SaveResult result = saveProfile(files, "N", Sample, 3);
+            made = result.outcome == SaveResult::Outcome::Saved;
+            error = result.error;
         } else if (change == 1) {
-            made = deleteProfile(files, messages, listing.indexLines, listing.nameLines, 1).outcome ==
-                   DeletionResult::Outcome::Deleted;
+            const DeletionResult result = deleteProfile(files, listing.indexLines, listing.nameLines, 1);
+            made = result.outcome == DeletionResult::Outcome::Deleted;
+            error = result.error;
         } else {
-            messages.queueInput("3");
-            messages.queueInput("Nouveau");
-            made = renameProfile(files, messages, listing.nameLines[1], 1, true, [](const QStringList &) {
-                   }).outcome == RenameResult::Outcome::Renamed;
+            const RenameResult result = renameProfile(files, listing.nameLines[1], 1, "Nouveau");
+            made = result.outcome == RenameResult::Outcome::Renamed;
+            error = result.error;
         }
         QVERIFY(!made);
-        QVERIFY(messages.boxes.last().text.startsWith(
-            QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia")));
+        QCOMPARE(error, "La bibliothèque est en cours de modification par un autre programme Tracelia : "
+                        "réessayez dans un instant.\n" +
+                            notMade);
         QCOMPARE(fixture::snapshot(), before);
     }
 
@@ -115,7 +96,7 @@ private slots:
     // one the other program has removed or renamed meanwhile is not touched.
     void deletionFindsTheChosenRouteAgain_data()
     {
-        QTest::addColumn<int>("otherDeletes"); // list position the other program deletes, -1: renames 4
+        QTest::addColumn<int>("otherDeletes"); // list position the other program deletes, -1: renames 3
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<QStringList>("namesLeft");
         QTest::newRow("other removed the one after")
@@ -133,54 +114,38 @@ private slots:
         QFETCH(bool, deleted);
         QFETCH(QStringList, namesLeft);
         core::DiskFileStore mine, other;
-        const Listing shown = readListing(mine); // what this program's window lists
-        OtherProgramMeanwhile messages;
-        core::ScriptedMessageService otherMessages;
-        messages.meanwhile = [&] {
-            const Listing now = readListing(other);
-            if (otherDeletes >= 0) {
-                QCOMPARE(
-                    deleteProfile(other, otherMessages, now.indexLines, now.nameLines, otherDeletes).outcome,
-                    DeletionResult::Outcome::Deleted);
-            } else {
-                otherMessages.queueInput("3");
-                otherMessages.queueInput("Autre");
-                QCOMPARE(
-                    renameProfile(other, otherMessages, now.nameLines[1], 1, true, [](const QStringList &) {})
-                        .outcome,
-                    RenameResult::Outcome::Renamed);
-            }
-        };
-        // Profile 3, "Route 3", second in the list.
-        const DeletionResult result = deleteProfile(mine, messages, shown.indexLines, shown.nameLines, 1);
+        const Listing shown = listed(mine); // what this program's window lists
+        // While this program asks whether to delete profile 3, second in the list:
+        const Listing now = listed(other);
+        if (otherDeletes >= 0) {
+            QCOMPARE(deleteProfile(other, now.indexLines, now.nameLines, otherDeletes).outcome,
+                     DeletionResult::Outcome::Deleted);
+        } else {
+            QCOMPARE(renameProfile(other, now.nameLines[1], 1, "Autre").outcome,
+                     RenameResult::Outcome::Renamed);
+        }
+        const DeletionResult result = deleteProfile(mine, shown.indexLines, shown.nameLines, 1);
         QCOMPARE(result.outcome == DeletionResult::Outcome::Deleted, deleted);
         if (!deleted)
-            QVERIFY(messages.boxes.last().text.startsWith(
-                QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia")));
-        QCOMPARE(readListing(mine).nameLines, namesLeft);
+            QCOMPARE(result.error,
+                     QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia : "
+                                    "l'itinéraire choisi n'est plus celui de la liste. Relisez la liste et "
+                                    "choisissez-le à nouveau.\nLe Profil 3 n'a pas été supprimé !"));
+        QCOMPARE(listed(mine).nameLines, namesLeft);
     }
 
     // A renaming refuses when the other program renamed the same route first.
     void renamingAfterAnotherRenaming()
     {
         core::DiskFileStore mine, other;
-        const Listing shown = readListing(mine);
-        OtherProgramMeanwhile messages;
-        core::ScriptedMessageService otherMessages;
-        messages.queueInput("3");
-        messages.queueInput("Mien");
-        messages.meanwhile = [&] {
-            otherMessages.queueInput("3");
-            otherMessages.queueInput("Autre");
-            QCOMPARE(
-                renameProfile(other, otherMessages, shown.nameLines[1], 1, true, [](const QStringList &) {})
-                    .outcome,
-                RenameResult::Outcome::Renamed);
-        };
-        const RenameResult result =
-            renameProfile(mine, messages, shown.nameLines[1], 1, true, [](const QStringList &) {});
+        const Listing shown = listed(mine);
+        QCOMPARE(renameProfile(other, shown.nameLines[1], 1, "Autre").outcome,
+                 RenameResult::Outcome::Renamed);
+        const RenameResult result = renameProfile(mine, shown.nameLines[1], 1, "Mien");
         QCOMPARE(result.outcome, RenameResult::Outcome::Failed);
-        QCOMPARE(readListing(mine).nameLines[1], QStringLiteral("03 : Autre"));
+        QVERIFY(result.error.startsWith(
+            QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia")));
+        QCOMPARE(listed(mine).nameLines[1], QStringLiteral("03 : Autre"));
     }
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "library/LibraryFiles.h"
+#include "route/Route.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -81,4 +84,29 @@ inline void writeLibrary(int last)
     writeFile("nomprofi", names);
 }
 
+// The lists as a window reads them, failing the test when they are refused.
+inline library::Listing listed(core::FileStore &files,
+                               library::ListReading how = library::ListReading::ForWindow)
+{
+    QString error;
+    const std::optional<library::Listing> listing = library::readListing(files, error, how);
+    if (!listing)
+        qFatal("lists refused: %s", qPrintable(error));
+    return *listing;
+}
+
 } // namespace fixture
+
+namespace route {
+
+// How QCOMPARE shows a route that differs: "name/altitude/leg; …".
+inline char *toString(const Route &route)
+{
+    QStringList points;
+    for (const RoutePoint &point : route.points)
+        points.append(point.name + u'/' + QString::number(point.altitude, 'g', 17) + u'/' +
+                      QString::number(point.legKm, 'g', 17));
+    return qstrdup(points.join(QStringLiteral("; ")).toUtf8().constData());
+}
+
+} // namespace route

@@ -3,6 +3,7 @@
 #include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/ListLines.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
@@ -23,7 +24,6 @@ namespace gui {
 class MainWindowFixture
 {
 protected:
-    core::ProgramValues m_values;
     core::ScriptedMessageService m_messages;
     core::FixedClock m_clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard m_clipboard;
@@ -53,8 +53,7 @@ protected:
 
     void openWindow()
     {
-        const core::Services services{&m_values,    &m_messages,      &m_clock,
-                                      &m_clipboard, m_settings.get(), &m_program};
+        const core::Services services{&m_messages, &m_clock, &m_clipboard, m_settings.get(), &m_program};
         m_window = std::make_unique<MainWindow>(services, m_files);
     }
 
@@ -77,14 +76,7 @@ protected:
     }
 
     // The lines of one of the window's lists, in order.
-    QStringList lines(const char *list) const
-    {
-        QStringList out;
-        const auto *widget = control<QListWidget>(list);
-        for (int i = 0; i < widget->count(); ++i)
-            out.append(widget->item(i)->text());
-        return out;
-    }
+    QStringList lines(const char *list) const { return listLines(control<QListWidget>(list)); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
