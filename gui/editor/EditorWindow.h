@@ -2,6 +2,7 @@
 
 #include "core/DrawingRecord.h"
 #include "core/Services.h"
+#include "core/WindowMessages.h"
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
 
@@ -114,6 +115,8 @@ private:
     editor::FileDialogs::Request fileRequest() const;
     editor::PrintedReport printedReport() const;
 
+    // The editor's boxes are its own: they stay with it, not with the main window.
+    core::WindowMessages m_messages;
     core::Services m_services;
     std::unique_ptr<Ui::frmEditor> ui;
     std::unique_ptr<editor::FileDialogs> m_ownDialogs;

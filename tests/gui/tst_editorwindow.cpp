@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/services/QtMessageService.h"
 
 #include "tests/support/EditorTestFiles.h"
 #include "tests/support/FixedClock.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -213,6 +215,64 @@ private slots:
         QCOMPARE(m_editor->windowTitle(), u"Editeur de texte: Sans_titre"_s);
         QCOMPARE(m_editor->files().docName, u"Sans_titre"_s);
         QVERIFY(text->toPlainText().isEmpty());
+    }
+
+    // Every box of the editor's commands names the editor, as the window it belongs to.
+    void boxesNameTheEditor()
+    {
+        const QString name = m_dir->filePath(u"notes.txt"_s);
+        write(name, "old\r\n");
+        QVERIFY(m_editor->files().loadDocument(name));
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        text->insertPlainText(u"new"_s);
+        m_f->messages.queueAnswer(MessageService::Answer::Cancel);
+        m_editor->findChild<QAction *>(u"mnuFileItem_5"_s)->trigger(); // "Le texte a été modifié..."
+        m_f->messages.queueAnswer(MessageService::Answer::No);
+        m_editor->findChild<QAction *>(u"mnuFileItem_3"_s)->trigger(); // "Ecraser le fichier existant ?"
+        text->setPlainText(u"again"_s);
+        m_f->dialogs.queueAnswer(m_dir->filePath(u"gone/saved.txt"_s));
+        m_editor->findChild<QAction *>(u"mnuFileItem_2"_s)->trigger(); // the write error
+        QCOMPARE(m_f->messages.boxes.size(), 3);
+        for (const MessageService::Box &box : std::as_const(m_f->messages.boxes))
+            QVERIFY2(box.window == m_editor.get(), qPrintable(box.text));
+    }
+
+    // With Qt's boxes: the overwrite question is transient for the editor, not for the
+    // main window that is active when the editor asks (it would then cover the editor).
+    void overwriteQuestionIsTransientForTheEditor()
+    {
+        gui::QtMessageService qtMessages;
+        core::Services services = m_f->services;
+        services.messages = &qtMessages;
+        EditorWindow editor(services, &m_f->dialogs);
+        const QString name = m_dir->filePath(u"notes.txt"_s);
+        write(name, "old\r\n");
+        QVERIFY(editor.files().loadDocument(name));
+        editor.findChild<QPlainTextEdit *>(u"txtEdit"_s)->setPlainText(u"new"_s);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+
+        QString text;
+        QWidget *parent = nullptr;
+        QWindow *transientParent = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            parent = box->parentWidget();
+            transientParent = box->windowHandle()->transientParent();
+            box->button(QMessageBox::No)->click();
+        });
+        editor.findChild<QAction *>(u"mnuFileItem_3"_s)->trigger();
+        QCOMPARE(text, u"Ecraser le fichier existant ?"_s);
+        QCOMPARE(parent, &editor);
+        QCOMPARE(transientParent, editor.windowHandle());
+        QCOMPARE(contents(name), QByteArray("old\r\n"));
     }
 
     void closeKeepsTextThatCouldNotBeWritten()
