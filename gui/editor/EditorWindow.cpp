@@ -55,6 +55,12 @@ EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs,
     fileSeparator()->setSeparator(true);
     recentSeparator()->setSeparator(true);
     m_recentItems.append(recentSeparator());
+    // The keys every desktop editor has, shown in the menu beside their items.
+    const QList<QAction *> items = fileItems();
+    items[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N)); // "&Nouveau"
+    items[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)); // "&Ouvrir..."
+    items[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // "&Enregistrer sous..."
+    items[5]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // "&Quitter"
     connectMenus();
 }
 

@@ -1,5 +1,7 @@
 #include "gui/services/FrenchUi.h"
 
+#include "gui/services/ReturnKeyOnButtons.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -29,6 +31,7 @@ void setUpFrenchUi(QApplication &app)
     installFontSubstitutions();
     // The controls' default font of the design.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    ReturnKeyOnButtons::install(app);
 }
 
 } // namespace gui

@@ -71,13 +71,13 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << caption << shortcut << enabled << visible
                                 << checked;
         };
-        row("mnuFileItem_0", u"&Nouveau"_s);
-        row("mnuFileItem_1", u"&Ouvrir..."_s);
-        row("mnuFileItem_2", u"&Enregistrer sous..."_s);
+        row("mnuFileItem_0", u"&Nouveau"_s, u"Ctrl+N"_s);
+        row("mnuFileItem_1", u"&Ouvrir..."_s, u"Ctrl+O"_s);
+        row("mnuFileItem_2", u"&Enregistrer sous..."_s, u"Ctrl+S"_s);
         row("mnuFileItem_3", u"&Fermer"_s, {}, false);
         row("mnuFilePrint", u"&Imprimer..."_s, u"Ctrl+P"_s);
         row("mnuFileExportPdf", u"E&xporter en PDF..."_s);
-        row("mnuFileItem_5", u"&Quitter"_s);
+        row("mnuFileItem_5", u"&Quitter"_s, u"Ctrl+Q"_s);
         row("mnuFileItem_4", QString());
         row("mnuFileArray_0", QString(), {}, false, false); // hidden, so not enabled either
         row("mnuEditItem_0", u"&Couper"_s, u"Ctrl+X"_s);
@@ -541,6 +541,48 @@ private slots:
         m_editor->findChild<QMenu *>(u"mnuForeColorItem_2"_s)->menuAction()->trigger();
         m_editor->findChild<QMenu *>(u"mnuBlueItem_1"_s)->menuAction()->trigger();
         QCOMPARE(text->palette(), before);
+    }
+
+    // The file keys work while the text has the focus, and the text does not take them.
+    void fileKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption"); // after the key
+        QTest::addColumn<int>("dialogs");     // file dialogs opened
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("Ctrl+N, Nouveau")
+            << int(Qt::Key_N) << u"Editeur de texte: Sans_titre"_s << 0 << false << 0;
+        QTest::newRow("Ctrl+O, Ouvrir")
+            << int(Qt::Key_O) << u"Editeur de texte : Sans titre"_s << 1 << false << 0;
+        QTest::newRow("Ctrl+S, Enregistrer sous")
+            << int(Qt::Key_S) << u"Editeur de texte : Sans titre"_s << 1 << true << 0;
+        QTest::newRow("Ctrl+Q, Quitter")
+            << int(Qt::Key_Q) << u"Editeur de texte : Sans titre"_s << 0 << false << 1;
+    }
+    void fileKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        QFETCH(int, dialogs);
+        QFETCH(bool, save);
+        QFETCH(int, ends);
+        showEditor();
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        text->setFocus();
+        text->setPlainText(u"texte"_s);
+        m_f->dialogs.queueAnswer(std::nullopt);
+
+        QTest::keyClick(text, Qt::Key(key), Qt::ControlModifier);
+
+        QCOMPARE(m_editor->windowTitle(), caption);
+        QCOMPARE(m_f->dialogs.asked.size(), dialogs);
+        if (dialogs > 0)
+            QCOMPARE(m_f->dialogs.asked[0].save, save);
+        QCOMPARE(m_f->program.endCount, ends);
+        QCOMPARE(text->toPlainText(), key == Qt::Key_N ? QString() : u"texte"_s);
     }
 
     void quitEndsTheProgram()
