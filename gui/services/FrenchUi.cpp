@@ -1,6 +1,7 @@
 #include "gui/services/FrenchUi.h"
 
 #include "gui/services/ReturnKeyOnButtons.h"
+#include "gui/services/WindowAccessibility.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,6 +33,7 @@ void setUpFrenchUi(QApplication &app)
     // The controls' default font of the design.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     ReturnKeyOnButtons::install(app);
+    installWindowAccessibility();
 }
 
 } // namespace gui
