@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace gui {
 
@@ -194,13 +197,34 @@ void EditorWindow::startUp()
     const QImage picture = m_services.clipboard->image();
     m_picture = picture;
     if (!picture.isNull()) {
-        pictureLabel()->setPixmap(QPixmap::fromImage(picture));
-        pictureLabel()->resize(picture.size());
+        const QPixmap shown = screenPicture(picture);
+        pictureLabel()->setPixmap(shown);
+        pictureLabel()->resize(shown.deviceIndependentSize().toSize());
     }
     textBox()->move(0, pictureLabel()->height() + pictureGap);
     fitTextArea();
 
     m_files.loadDocument(m_services.values->editorFile);
+}
+
+bool EditorWindow::hasDrawingOf(const QImage &picture) const
+{
+    return m_drawing && m_drawing->isComplete() && !picture.isNull() &&
+           m_drawing->size == picture.deviceIndependentSize();
+}
+
+QPixmap EditorWindow::screenPicture(const QImage &picture) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (picture.devicePixelRatio() >= ratio || !hasDrawingOf(picture))
+        return QPixmap::fromImage(picture);
+    // Copied at a lower resolution than this screen's: drawn again, as sharp as the screen allows.
+    const QSizeF logical = picture.deviceIndependentSize();
+    QPixmap sharp(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
+    sharp.setDevicePixelRatio(ratio);
+    QPainter painter(&sharp);
+    m_drawing->replay(painter, QRectF(QPointF(0, 0), logical));
+    return sharp;
 }
 
 FileDialogs::Request EditorWindow::fileRequest() const
@@ -402,7 +426,7 @@ PrintedReport EditorWindow::printedReport() const
     report.date = QLocale(QLocale::French, QLocale::France)
                       .toString(m_services.clock->now().date(), QLocale::LongFormat);
     // Only a drawing of the picture that is shown: another one would not match it.
-    if (m_drawing && !m_picture.isNull() && m_drawing->size == QSizeF(m_picture.size()))
+    if (hasDrawingOf(m_picture))
         report.drawing = m_drawing;
     report.picture = m_picture;
     // The text as it stands in the box, changed or not.

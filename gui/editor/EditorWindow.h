@@ -15,6 +15,7 @@ class QAction;
 class QColor;
 class QLabel;
 class QMenu;
+class QPixmap;
 class QPlainTextEdit;
 
 namespace Ui {
@@ -113,6 +114,10 @@ private:
     void fitTextArea();
     void setTextColour(const QColor &colour);
     editor::FileDialogs::Request fileRequest() const;
+    // The drawing given is the one behind this picture (same size, every call kept).
+    bool hasDrawingOf(const QImage &picture) const;
+    // The clipboard picture at this window's device pixel ratio, for the screen.
+    QPixmap screenPicture(const QImage &picture) const;
     editor::PrintedReport printedReport() const;
 
     // The editor's boxes are its own: they stay with it, not with the main window.
