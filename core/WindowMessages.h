@@ -18,8 +18,6 @@ public:
     Answer message(const Box &box) override;
     QString input(const Input &input) override;
 
-    QWidget *window() const { return m_window; }
-
 private:
     MessageService &m_service;
     QWidget *m_window;
