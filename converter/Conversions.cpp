@@ -34,13 +34,13 @@ std::optional<double> eurosFromFrancs(double francs)
 
 QString francsTextFromEuros(const QString &euros, const QLocale &locale)
 {
-    const std::optional<double> francs = francsFromEuros(core::numericValue(euros));
+    const std::optional<double> francs = francsFromEuros(core::numericValue(euros, locale));
     return francs ? core::formatNumber(*francs, u".00", locale) : outOfRangeText();
 }
 
 QString eurosTextFromFrancs(const QString &francs, const QLocale &locale)
 {
-    const std::optional<double> euros = eurosFromFrancs(core::numericValue(francs));
+    const std::optional<double> euros = eurosFromFrancs(core::numericValue(francs, locale));
     return euros ? core::formatNumber(*euros, u"0.00", locale) : outOfRangeText();
 }
 

@@ -25,8 +25,9 @@ std::optional<double> francsFromEuros(double euros);
 // euros to the cent), times 100 exactly. Nothing when out of range.
 std::optional<double> eurosFromFrancs(double francs);
 
-// Input text read the lenient way (blanks ignored, point only, a comma ends the
-// number); francs shown with ".00", euros with "0.00", in the locale's separator.
+// Input text read as a text box is (core::numericValue: blanks ignored, a full
+// stop and, where the locale writes one, a comma as decimal separator); francs
+// shown with ".00", euros with "0.00", in the locale's separator.
 QString francsTextFromEuros(const QString &euros, const QLocale &locale = QLocale());
 QString eurosTextFromFrancs(const QString &francs, const QLocale &locale = QLocale());
 

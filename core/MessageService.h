@@ -40,6 +40,9 @@ public:
         QString title; // empty: the program's own name is shown
         Icon icon = Icon::None;
         std::optional<Answer> defaultButton;
+        // The window whose command asks: the box is transient for it and leaves
+        // it in front when it closes. None: the service guesses one.
+        QWidget *window = nullptr;
     };
 
     struct Input
@@ -49,6 +52,7 @@ public:
         QString defaultAnswer;
         std::optional<QPoint> positionTwips; // top-left corner on the screen
         bool hideTyping = false;             // for passwords
+        QWidget *window = nullptr;           // as for a message box
     };
 
     virtual ~MessageService() = default;

@@ -15,9 +15,37 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// The sign, digits and first point of the leading number from position i,
-// blanks dropped; i is left on the first character that is none of them.
-std::string leadingMantissa(QStringView text, qsizetype &i, bool &anyDigit)
+// What a text box accepts between the digits of a number, from its locale.
+struct Separators
+{
+    bool comma = false; // a comma is a decimal separator, as a full stop is
+    QString groups;     // skipped between digits before the decimal separator
+};
+
+Separators separatorsOf(const QLocale &locale)
+{
+    Separators separators;
+    if (locale.decimalPoint() != QLatin1String(","))
+        return separators;
+    separators.comma = true;
+    // French groups digits with a narrow no-break space, older texts with a no-break space.
+    separators.groups = QStringLiteral("\u202F\u00A0");
+    const QString group = locale.groupSeparator();
+    // A full stop stays a decimal separator in every locale.
+    if (group.size() == 1 && group != QLatin1String(".") && group != QLatin1String(","))
+        separators.groups += group;
+    return separators;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The sign, digits and first decimal separator of the leading number from
+// position i, blanks and group separators dropped; i is left on the first
+// character that is none of them.
+std::string leadingMantissa(QStringView text, qsizetype &i, bool &anyDigit, const Separators &separators)
 {
     std::string digits;
     digits.reserve(32);
@@ -33,16 +61,19 @@ std::string leadingMantissa(QStringView text, qsizetype &i, bool &anyDigit)
         const QChar c = text[i];
         if (isBlank(c))
             continue;
-        if (c >= u'0' && c <= u'9') {
+        if (isDigit(c)) {
             anyDigit = true;
             digits.push_back(char(c.unicode()));
             continue;
         }
-        if (c == u'.' && !point) {
+        if (!point && (c == u'.' || (separators.comma && c == u','))) {
             point = true;
             digits.push_back('.');
             continue;
         }
+        if (!point && separators.groups.contains(c) && i > 0 && isDigit(text[i - 1]) && i + 1 < n &&
+            isDigit(text[i + 1]))
+            continue;
         break;
     }
     return digits;
@@ -80,11 +111,11 @@ std::string exponentAt(QStringView text, qsizetype i)
 
 } // namespace
 
-double numericValue(QStringView text)
+double numericValue(QStringView text, const QLocale &locale)
 {
     qsizetype i = 0;
     bool anyDigit = false;
-    std::string digits = leadingMantissa(text, i, anyDigit);
+    std::string digits = leadingMantissa(text, i, anyDigit, separatorsOf(locale));
     if (!anyDigit)
         return 0.0;
     digits += exponentAt(text, i);

@@ -12,9 +12,12 @@ namespace core {
 
 // Numeric value of a text: its leading decimal number (full stop as separator,
 // blanks anywhere ignored, optional sign and exponent), 0 when it does not start
-// with a number. A number too large for a double reads as an infinity, which
-// the callers treat as a failed step.
-double numericValue(QStringView text);
+// with a number. Where the locale writes decimals with a comma, a comma is a
+// decimal separator too, and its digit-group separators (the no-break spaces of
+// French) between digits are skipped; elsewhere a comma ends the number. A
+// number too large for a double reads as an infinity, which the callers treat
+// as a failed step.
+double numericValue(QStringView text, const QLocale &locale = QLocale());
 
 // Strict, locale-aware conversion of a grid cell: the whole text (blanks
 // around it allowed) must be a number written with the locale's separator.

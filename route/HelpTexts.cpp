@@ -4,9 +4,19 @@
 
 namespace route {
 
+namespace {
+
+// Without an address there is nowhere to write to: the sentence that would end on it is left out.
+bool hasAddress(const QString &contact)
+{
+    return !contact.trimmed().isEmpty();
+}
+
+} // namespace
+
 QString helpText(const QString &contact)
 {
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral(" Bienvenue !"),
         QString(),
         QStringLiteral(" 1) Commande NEW :  Rentrez le nombre de points."),
@@ -16,27 +26,27 @@ QString helpText(const QString &contact)
         QStringLiteral(" Les coches noms, % et points affichent ou non les valeurs."),
         QString(),
         QStringLiteral(" 5) Cliquez ensuite sur Enregistrer, pour sauvegarder votre itinéraire"),
-        QString(),
-        QStringLiteral(" Pour connaître le mot de passe des commandes Supprimer et Renommer,"),
-        QStringLiteral(" ou, pour me signaler une erreur:"),
-        QStringLiteral(" Envoyez-moi un e-mail à ") + contact,
-        QString(),
-        QString(),
-        QStringLiteral(" Bonne utilisation ! Orvel 04/01/2001"),
     };
+    if (hasAddress(contact)) {
+        lines << QString()
+              << QStringLiteral(" Pour connaître le mot de passe des commandes Supprimer et Renommer,")
+              << QStringLiteral(" ou, pour me signaler une erreur:")
+              << QStringLiteral(" Envoyez-moi un e-mail à ") + contact;
+    }
+    lines << QString() << QString() << QStringLiteral(" Bonne utilisation ! Orvel 04/01/2001");
     return lines.join(u'\n');
 }
 
 QString licenceNotice(const QString &contact)
 {
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral(" Ce programme est un logiciel libre."),
         QStringLiteral(" Vous pouvez l'utiliser, le copier, le modifier et le redistribuer librement,"),
         QStringLiteral(" à condition de conserver cette notice."),
         QStringLiteral(" Il est fourni tel quel, sans aucune garantie."),
-        QString(),
-        QStringLiteral(" Contact : ") + contact,
     };
+    if (hasAddress(contact))
+        lines << QString() << QStringLiteral(" Contact : ") + contact;
     return lines.join(u'\n');
 }
 

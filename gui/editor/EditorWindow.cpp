@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace gui {
 
@@ -35,12 +38,19 @@ constexpr int pictureGap = core::toPixels(0.25 * 2893.18);
 const QString newDocName = QStringLiteral("Sans_titre");
 const QString editorTitle = QStringLiteral("Editeur de texte");
 
+core::Services withMessages(core::Services services, core::MessageService &messages)
+{
+    services.messages = &messages;
+    return services;
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs, QWidget *parent)
-    : QMainWindow(parent), m_services(services), ui(new Ui::frmEditor),
+    : QMainWindow(parent), m_messages(*services.messages, this),
+      m_services(withMessages(services, m_messages)), ui(new Ui::frmEditor),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<QtFileDialogs>(this)),
-      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_files(*this, *services.messages)
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_files(*this, m_messages)
 {
     ui->setupUi(this);
     // The two separator lines ("-" in the menu design) carry no text: a
@@ -48,6 +58,12 @@ EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs,
     fileSeparator()->setSeparator(true);
     recentSeparator()->setSeparator(true);
     m_recentItems.append(recentSeparator());
+    // The keys every desktop editor has, shown in the menu beside their items.
+    const QList<QAction *> items = fileItems();
+    items[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N)); // "&Nouveau"
+    items[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)); // "&Ouvrir..."
+    items[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // "&Enregistrer sous..."
+    items[5]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // "&Quitter"
     connectMenus();
 }
 
@@ -183,13 +199,34 @@ void EditorWindow::startUp(const Report &report)
     const QImage &picture = report.picture;
     m_picture = picture;
     if (!picture.isNull()) {
-        pictureLabel()->setPixmap(QPixmap::fromImage(picture));
-        pictureLabel()->resize(picture.size());
+        const QPixmap shown = screenPicture(picture);
+        pictureLabel()->setPixmap(shown);
+        pictureLabel()->resize(shown.deviceIndependentSize().toSize());
     }
     textBox()->move(0, pictureLabel()->height() + pictureGap);
     fitTextArea();
 
     m_files.loadDocument(m_reportFile);
+}
+
+bool EditorWindow::hasDrawingOf(const QImage &picture) const
+{
+    return m_drawing && m_drawing->isComplete() && !picture.isNull() &&
+           m_drawing->size == picture.deviceIndependentSize();
+}
+
+QPixmap EditorWindow::screenPicture(const QImage &picture) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (picture.devicePixelRatio() >= ratio || !hasDrawingOf(picture))
+        return QPixmap::fromImage(picture);
+    // Copied at a lower resolution than this screen's: drawn again, as sharp as the screen allows.
+    const QSizeF logical = picture.deviceIndependentSize();
+    QPixmap sharp(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
+    sharp.setDevicePixelRatio(ratio);
+    QPainter painter(&sharp);
+    m_drawing->replay(painter, QRectF(QPointF(0, 0), logical));
+    return sharp;
 }
 
 FileDialogs::Request EditorWindow::fileRequest() const
@@ -391,7 +428,7 @@ PrintedReport EditorWindow::printedReport() const
     report.date = QLocale(QLocale::French, QLocale::France)
                       .toString(m_services.clock->now().date(), QLocale::LongFormat);
     // Only a drawing of the picture that is shown: another one would not match it.
-    if (m_drawing && !m_picture.isNull() && m_drawing->size == QSizeF(m_picture.size()))
+    if (hasDrawingOf(m_picture))
         report.drawing = m_drawing;
     report.picture = m_picture;
     // The text as it stands in the box, changed or not.

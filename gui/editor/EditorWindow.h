@@ -2,6 +2,7 @@
 
 #include "core/DrawingRecord.h"
 #include "core/Services.h"
+#include "core/WindowMessages.h"
 #include "editor/EditorFiles.h"
 #include "editor/FileDialogs.h"
 
@@ -15,6 +16,7 @@ class QAction;
 class QColor;
 class QLabel;
 class QMenu;
+class QPixmap;
 class QPlainTextEdit;
 
 namespace Ui {
@@ -119,8 +121,14 @@ private:
     void fitTextArea();
     void setTextColour(const QColor &colour);
     editor::FileDialogs::Request fileRequest() const;
+    // The drawing given is the one behind this picture (same size, every call kept).
+    bool hasDrawingOf(const QImage &picture) const;
+    // The clipboard picture at this window's device pixel ratio, for the screen.
+    QPixmap screenPicture(const QImage &picture) const;
     editor::PrintedReport printedReport() const;
 
+    // The editor's boxes are its own: they stay with it, not with the main window.
+    core::WindowMessages m_messages;
     core::Services m_services;
     std::unique_ptr<Ui::frmEditor> ui;
     std::unique_ptr<editor::FileDialogs> m_ownDialogs;

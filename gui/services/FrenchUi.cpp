@@ -1,5 +1,8 @@
 #include "gui/services/FrenchUi.h"
 
+#include "gui/services/ReturnKeyOnButtons.h"
+#include "gui/services/WindowAccessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -29,6 +32,8 @@ void setUpFrenchUi(QApplication &app)
     installFontSubstitutions();
     // The controls' default font of the design.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    ReturnKeyOnButtons::install(app);
+    installWindowAccessibility();
 }
 
 } // namespace gui

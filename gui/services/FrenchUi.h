@@ -4,8 +4,10 @@ class QApplication;
 
 namespace gui {
 
-// Loads Qt's own French translation (buttons "Oui", "Non", "Annuler") and maps
-// the design fonts to the free faces installed on the machine.
+// Loads Qt's own French translation (buttons "Oui", "Non", "Annuler"), maps
+// the design fonts to the free faces installed on the machine, and sets up
+// what every window shares: Return on a focused button, and windows exposed
+// to screen readers as windows.
 void setUpFrenchUi(QApplication &app);
 void installFontSubstitutions();
 

@@ -44,12 +44,15 @@ QMessageBox::StandardButton standardButton(MessageService::Answer answer)
     return QMessageBox::Ok;
 }
 
-// The window the box belongs to: the given one, else the window the user is working in,
-// else the program's first visible main window.
-QWidget *ownerWindow(QWidget *parent)
+// The window the box belongs to: the one whose command asks, else the service's own, else
+// the window the user is working in, else the program's first visible main window. A hidden
+// window cannot bring the box to the front: it is passed over.
+QWidget *ownerWindow(QWidget *asking, QWidget *parent)
 {
-    if (parent)
-        return parent->window();
+    for (QWidget *given : {asking, parent}) {
+        if (given && given->window()->isVisible())
+            return given->window();
+    }
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget *active = QApplication::activeWindow())
@@ -96,7 +99,7 @@ void reserveTitleWidth(QDialog &dialog)
 
 MessageService::Answer QtMessageService::message(const Box &box)
 {
-    QMessageBox dialog(ownerWindow(m_parent));
+    QMessageBox dialog(ownerWindow(box.window, m_parent));
     makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(box.title));
     // User text (a route's name) is shown as it is, never read as rich text.
@@ -134,7 +137,7 @@ MessageService::Answer QtMessageService::message(const Box &box)
 
 QString QtMessageService::input(const Input &input)
 {
-    QInputDialog dialog(ownerWindow(m_parent));
+    QInputDialog dialog(ownerWindow(input.window, m_parent));
     makeDialogOfWindow(dialog);
     dialog.setWindowTitle(titleOrProgramName(input.title));
     dialog.setLabelText(input.prompt);

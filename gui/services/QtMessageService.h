@@ -6,7 +6,8 @@ class QWidget;
 
 namespace gui {
 
-// Qt's dialogs, parented to a window when one is given.
+// Qt's dialogs, each parented to (so transient for) the window that asks it:
+// the box's own window, else the one given here, else a guess.
 class QtMessageService : public core::MessageService
 {
 public:

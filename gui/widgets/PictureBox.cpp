@@ -145,13 +145,7 @@ PictureBox::~PictureBox() = default;
 QImage PictureBox::picture() const
 {
     flush();
-    const QImage &image = backing();
-    const QSize logical = contentsRect().size();
-    if (image.devicePixelRatio() == 1.0 && image.size() == logical)
-        return image.copy();
-    QImage result = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    result.setDevicePixelRatio(1.0);
-    return result;
+    return backing().copy();
 }
 
 void PictureBox::setRecording(bool on)

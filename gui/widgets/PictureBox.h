@@ -28,7 +28,9 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // The whole inner area at its logical size, for the clipboard.
+    // The whole inner area for the clipboard, as sharp as on screen: at the
+    // screen's device pixel ratio, which the image carries (its
+    // deviceIndependentSize() is the inner area's size).
     QImage picture() const;
 
     // A recording picture also keeps its calls since the last erase, so that

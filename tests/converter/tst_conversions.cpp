@@ -65,7 +65,13 @@ void TestConversions::examples_data()
     QTest::newRow("0.15 euro, no leading zero") << e << "0.15" << ".98" << ",98";
     QTest::newRow("1000 euros") << e << "1000" << "6559.57" << "6559,57";
     QTest::newRow("-1 euro") << e << "-1" << "-6.56" << "-6,56";
-    QTest::newRow("euros, comma ends the number") << e << "12,50" << "78.71" << "78,71";
+    // A comma ends the number where the locale writes a full stop, and is the
+    // decimal separator where it writes a comma; so are the French digit groups.
+    QTest::newRow("euros, comma") << e << "12,50" << "78.71" << "81,99";
+    QTest::newRow("euros, comma and blank group") << e << "1 234,56" << "8094.51" << "8098,18";
+    QTest::newRow("euros, narrow no-break space group") << e << "1\u202F234,56" << "6.56" << "8098,18";
+    QTest::newRow("euros, no-break space group") << e << "1\u00A0234,56" << "6.56" << "8098,18";
+    QTest::newRow("euros, negative with comma") << e << "-4,5" << "-26.24" << "-29,52";
     QTest::newRow("euros, blank between digits") << e << "1 000" << "6559.57" << "6559,57";
     QTest::newRow("euros, blanks anywhere") << e << " 1 2 . 5 " << "81.99" << "81,99";
     QTest::newRow("euros, exponent") << e << "1e3" << "6559.57" << "6559,57";
@@ -77,7 +83,8 @@ void TestConversions::examples_data()
     QTest::newRow("100 francs") << f << "100" << "15.24" << "15,24";
     QTest::newRow("1000 francs") << f << "1000" << "152.45" << "152,45";
     QTest::newRow("-1 franc") << f << "-1" << "-0.15" << "-0,15";
-    QTest::newRow("francs, comma ends the number") << f << "12,50" << "1.83" << "1,83";
+    QTest::newRow("francs, comma") << f << "12,50" << "1.83" << "1,91";
+    QTest::newRow("francs, comma and group") << f << "1\u202F234,56" << "0.15" << "188,21";
     QTest::newRow("francs, blank between digits") << f << "1 000" << "152.45" << "152,45";
     QTest::newRow("francs, letters only") << f << "abc" << "0.00" << "0,00";
     QTest::newRow("francs, empty") << f << "" << "0.00" << "0,00";

@@ -44,6 +44,50 @@ private slots:
         QCOMPARE(core::numericValue(text), value);
     }
 
+    // Worked by hand: where the locale writes a comma it reads as a full stop does,
+    // and French digit groups between digits are skipped; the C locale reads as always.
+    void numericValueInLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        // clang-format off
+        QTest::newRow("C, comma ends") << "C" << "12,5" << 12.0;
+        QTest::newRow("fr, comma") << "fr_FR" << "12,5" << 12.5;
+        QTest::newRow("fr, full stop") << "fr_FR" << "12.5" << 12.5;
+        QTest::newRow("C, blank group, comma ends") << "C" << "1 234,56" << 1234.0;
+        QTest::newRow("fr, blank group") << "fr_FR" << "1 234,56" << 1234.56;
+        QTest::newRow("C, narrow no-break space ends") << "C" << "1\u202F234,56" << 1.0;
+        QTest::newRow("fr, narrow no-break space group") << "fr_FR" << "1\u202F234,56" << 1234.56;
+        QTest::newRow("fr, no-break space group") << "fr_FR" << "1\u00A0234,56" << 1234.56;
+        QTest::newRow("fr, groups of a million") << "fr_FR" << "1\u202F000\u202F000" << 1000000.0;
+        QTest::newRow("fr, group after the decimals ends") << "fr_FR" << "1,5\u202F3" << 1.5;
+        QTest::newRow("fr, trailing group ends") << "fr_FR" << "12\u202F" << 12.0;
+        QTest::newRow("fr, leading group is no number") << "fr_FR" << "\u202F12" << 0.0;
+        QTest::newRow("fr, second comma ends") << "fr_FR" << "12,5,3" << 12.5;
+        QTest::newRow("fr, full stop then comma") << "fr_FR" << "1.2,3" << 1.2;
+        QTest::newRow("C, leading comma") << "C" << ",5" << 0.0;
+        QTest::newRow("fr, leading comma") << "fr_FR" << ",5" << 0.5;
+        QTest::newRow("fr, sign") << "fr_FR" << "-4,5" << -4.5;
+        QTest::newRow("fr, unit after") << "fr_FR" << "4,5 km/h" << 4.5;
+        QTest::newRow("fr, exponent") << "fr_FR" << "1,5e3" << 1500.0;
+        // German groups with a full stop, which stays a decimal separator.
+        QTest::newRow("de, full stop is decimal") << "de_DE" << "1.234,5" << 1.234;
+        QTest::newRow("de, comma") << "de_DE" << "7,5" << 7.5;
+        QTest::newRow("en, group comma ends") << "en_US" << "1,234.5" << 1.0;
+        // clang-format on
+    }
+    void numericValueInLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(core::numericValue(text, QLocale(locale)), value);
+        // The locale the program runs in is the one read by default.
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(core::numericValue(text), value);
+    }
+
     void numericValueOverflow()
     {
         QVERIFY(std::isinf(core::numericValue(u"1e999")));
@@ -67,6 +111,8 @@ private slots:
                                     << "1,5" << true << 1.5;
         QTest::newRow("fr full stop fails") << "fr_FR"
                                             << "1.5" << false << 0.0;
+        QTest::newRow("C comma fails") << "C"
+                                       << "12,5" << false << 0.0;
         QTest::newRow("blanks around") << "en_US"
                                        << " 1470 " << true << 1470.0;
         QTest::newRow("negative") << "en_US"

@@ -86,6 +86,10 @@ void TestConverterWindow::typingUpdatesOnlyItsOwnResult_data()
     QTest::newRow("francs") << "en_US" << "Texte2" << "100" << "Etiquette6" << "15.24" << "Etiquette1";
     QTest::newRow("euros, French") << "fr_FR" << "Texte1" << "0.15" << "Etiquette1" << ",98" << "Etiquette6";
     QTest::newRow("francs, French") << "fr_FR" << "Texte2" << "100" << "Etiquette6" << "15,24" << "Etiquette1";
+    QTest::newRow("euros, French comma") << "fr_FR" << "Texte1" << "12,5" << "Etiquette1" << "81,99" << "Etiquette6";
+    QTest::newRow("euros, French groups") << "fr_FR" << "Texte1" << "1 234,56" << "Etiquette1" << "8098,18" << "Etiquette6";
+    QTest::newRow("francs, French comma") << "fr_FR" << "Texte2" << "100,5" << "Etiquette6" << "15,32" << "Etiquette1";
+    QTest::newRow("euros, C comma ends") << "C" << "Texte1" << "12,5" << "Etiquette1" << "78.71" << "Etiquette6";
     // clang-format on
 }
 

@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/services/QtMessageService.h"
 
 #include "tests/support/EditorTestFiles.h"
 #include "tests/support/FixedClock.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -69,13 +71,13 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << caption << shortcut << enabled << visible
                                 << checked;
         };
-        row("mnuFileItem_0", u"&Nouveau"_s);
-        row("mnuFileItem_1", u"&Ouvrir..."_s);
-        row("mnuFileItem_2", u"&Enregistrer sous..."_s);
+        row("mnuFileItem_0", u"&Nouveau"_s, u"Ctrl+N"_s);
+        row("mnuFileItem_1", u"&Ouvrir..."_s, u"Ctrl+O"_s);
+        row("mnuFileItem_2", u"&Enregistrer sous..."_s, u"Ctrl+S"_s);
         row("mnuFileItem_3", u"&Fermer"_s, {}, false);
         row("mnuFilePrint", u"&Imprimer..."_s, u"Ctrl+P"_s);
         row("mnuFileExportPdf", u"E&xporter en PDF..."_s);
-        row("mnuFileItem_5", u"&Quitter"_s);
+        row("mnuFileItem_5", u"&Quitter"_s, u"Ctrl+Q"_s);
         row("mnuFileItem_4", QString());
         row("mnuFileArray_0", QString(), {}, false, false); // hidden, so not enabled either
         row("mnuEditItem_0", u"&Couper"_s, u"Ctrl+X"_s);
@@ -209,6 +211,64 @@ private slots:
         QCOMPARE(m_editor->windowTitle(), u"Editeur de texte: Sans_titre"_s);
         QCOMPARE(m_editor->files().docName, u"Sans_titre"_s);
         QVERIFY(text->toPlainText().isEmpty());
+    }
+
+    // Every box of the editor's commands names the editor, as the window it belongs to.
+    void boxesNameTheEditor()
+    {
+        const QString name = m_dir->filePath(u"notes.txt"_s);
+        write(name, "old\r\n");
+        QVERIFY(m_editor->files().loadDocument(name));
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        text->insertPlainText(u"new"_s);
+        m_f->messages.queueAnswer(MessageService::Answer::Cancel);
+        m_editor->findChild<QAction *>(u"mnuFileItem_5"_s)->trigger(); // "Le texte a été modifié..."
+        m_f->messages.queueAnswer(MessageService::Answer::No);
+        m_editor->findChild<QAction *>(u"mnuFileItem_3"_s)->trigger(); // "Ecraser le fichier existant ?"
+        text->setPlainText(u"again"_s);
+        m_f->dialogs.queueAnswer(m_dir->filePath(u"gone/saved.txt"_s));
+        m_editor->findChild<QAction *>(u"mnuFileItem_2"_s)->trigger(); // the write error
+        QCOMPARE(m_f->messages.boxes.size(), 3);
+        for (const MessageService::Box &box : std::as_const(m_f->messages.boxes))
+            QVERIFY2(box.window == m_editor.get(), qPrintable(box.text));
+    }
+
+    // With Qt's boxes: the overwrite question is transient for the editor, not for the
+    // main window that is active when the editor asks (it would then cover the editor).
+    void overwriteQuestionIsTransientForTheEditor()
+    {
+        gui::QtMessageService qtMessages;
+        core::Services services = m_f->services;
+        services.messages = &qtMessages;
+        EditorWindow editor(services, &m_f->dialogs);
+        const QString name = m_dir->filePath(u"notes.txt"_s);
+        write(name, "old\r\n");
+        QVERIFY(editor.files().loadDocument(name));
+        editor.findChild<QPlainTextEdit *>(u"txtEdit"_s)->setPlainText(u"new"_s);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+
+        QString text;
+        QWidget *parent = nullptr;
+        QWindow *transientParent = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            parent = box->parentWidget();
+            transientParent = box->windowHandle()->transientParent();
+            box->button(QMessageBox::No)->click();
+        });
+        editor.findChild<QAction *>(u"mnuFileItem_3"_s)->trigger();
+        QCOMPARE(text, u"Ecraser le fichier existant ?"_s);
+        QCOMPARE(parent, &editor);
+        QCOMPARE(transientParent, editor.windowHandle());
+        QCOMPARE(contents(name), QByteArray("old\r\n"));
     }
 
     void closeKeepsTextThatCouldNotBeWritten()
@@ -475,6 +535,48 @@ private slots:
         m_editor->findChild<QMenu *>(u"mnuForeColorItem_2"_s)->menuAction()->trigger();
         m_editor->findChild<QMenu *>(u"mnuBlueItem_1"_s)->menuAction()->trigger();
         QCOMPARE(text->palette(), before);
+    }
+
+    // The file keys work while the text has the focus, and the text does not take them.
+    void fileKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption"); // after the key
+        QTest::addColumn<int>("dialogs");     // file dialogs opened
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("Ctrl+N, Nouveau")
+            << int(Qt::Key_N) << u"Editeur de texte: Sans_titre"_s << 0 << false << 0;
+        QTest::newRow("Ctrl+O, Ouvrir")
+            << int(Qt::Key_O) << u"Editeur de texte : Sans titre"_s << 1 << false << 0;
+        QTest::newRow("Ctrl+S, Enregistrer sous")
+            << int(Qt::Key_S) << u"Editeur de texte : Sans titre"_s << 1 << true << 0;
+        QTest::newRow("Ctrl+Q, Quitter")
+            << int(Qt::Key_Q) << u"Editeur de texte : Sans titre"_s << 0 << false << 1;
+    }
+    void fileKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        QFETCH(int, dialogs);
+        QFETCH(bool, save);
+        QFETCH(int, ends);
+        showEditor();
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        auto *text = m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s);
+        text->setFocus();
+        text->setPlainText(u"texte"_s);
+        m_f->dialogs.queueAnswer(std::nullopt);
+
+        QTest::keyClick(text, Qt::Key(key), Qt::ControlModifier);
+
+        QCOMPARE(m_editor->windowTitle(), caption);
+        QCOMPARE(m_f->dialogs.asked.size(), dialogs);
+        if (dialogs > 0)
+            QCOMPARE(m_f->dialogs.asked[0].save, save);
+        QCOMPARE(m_f->program.endCount, ends);
+        QCOMPARE(text->toPlainText(), key == Qt::Key_N ? QString() : u"texte"_s);
     }
 
     void quitEndsTheProgram()

@@ -1,4 +1,5 @@
 #include "core/MessageService.h"
+#include "core/WindowMessages.h"
 #include "gui/services/QtMessageService.h"
 
 #include <QtTest>
@@ -13,8 +14,6 @@
 
 using namespace core;
 using namespace gui;
-using namespace core;
-using namespace gui;
 
 // The real boxes, opened and inspected while they wait for an answer.
 class TestMessageService : public QObject
@@ -25,6 +24,7 @@ private:
     struct Seen
     {
         QWidget *parent = nullptr;
+        QWindow *transientParent = nullptr;
         Qt::WindowFlags flags;
         bool modal = false;
         int width = 0;
@@ -42,6 +42,8 @@ private:
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             seen.parent = dialog->parentWidget();
+            seen.transientParent =
+                dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
             seen.flags = dialog->windowFlags();
             seen.modal = dialog->isModal();
             seen.width = dialog->width();
@@ -182,6 +184,57 @@ private slots:
         const Seen seen = whileOpen([&] { service.message(QStringLiteral("Fin")); },
                                     [](QDialog *dialog) { dialog->accept(); });
         QCOMPARE(seen.parent, &other);
+    }
+
+    // A box belongs to the window that asks it, even while another window of the program is
+    // the active one (the main window, maximised behind a library window or the editor).
+    void askingWindowWins_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<bool>("throughWindowMessages");
+        QTest::addColumn<bool>("askingShown");
+        QTest::newRow("message box, named in the box") << false << false << true;
+        QTest::newRow("message box, through the window's messages") << false << true << true;
+        QTest::newRow("input box, named in the box") << true << false << true;
+        QTest::newRow("input box, through the window's messages") << true << true << true;
+        // A hidden window cannot come back to the front with its box: the active one has it.
+        QTest::newRow("hidden asking window") << false << false << false;
+    }
+    void askingWindowWins()
+    {
+        QFETCH(bool, input);
+        QFETCH(bool, throughWindowMessages);
+        QFETCH(bool, askingShown);
+        QWidget asking;
+        asking.setWindowTitle(QStringLiteral("Feuille1"));
+        if (askingShown) {
+            asking.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&asking));
+        }
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+
+        QtMessageService service;
+        WindowMessages windowMessages(service, &asking);
+        MessageService &messages =
+            throughWindowMessages ? static_cast<MessageService &>(windowMessages) : service;
+        QWidget *named = throughWindowMessages ? nullptr : &asking;
+        const Seen seen = whileOpen(
+            [&] {
+                if (input)
+                    messages.input({QStringLiteral(" Mot de passe ?"), {}, {}, {}, true, named});
+                else
+                    messages.message({QStringLiteral(" Accès refusé !"),
+                                      MessageService::Buttons::Ok,
+                                      {},
+                                      MessageService::Icon::None,
+                                      {},
+                                      named});
+            },
+            [](QDialog *dialog) { dialog->accept(); });
+        QWidget *owner = askingShown ? &asking : m_main;
+        verifyBoxOfWindow(seen, owner);
+        QCOMPARE(seen.transientParent, owner->windowHandle());
     }
 };
 
