@@ -11,6 +11,8 @@ QString settingKey(Setting setting)
         return QStringLiteral("bibliotheque/IndicePasse");
     case Setting::PasswordHash:
         return QStringLiteral("bibliotheque/MotDePasse");
+    case Setting::GpxFolder:
+        return QStringLiteral("gpx/DernierDossier");
     }
     return QString();
 }

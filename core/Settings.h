@@ -15,6 +15,7 @@ enum class Setting
     ContactEmail, // shown by the help and the free-software notice; no default
     PasswordHint, // default answer of the password box; empty by default
     PasswordHash, // salted hash of the library password; empty means the default password
+    GpxFolder,    // the folder of the last GPX file opened; empty by default
 };
 
 QString settingKey(Setting setting);

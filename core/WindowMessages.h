@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MessageService.h"
+#include "core/Services.h"
 
 namespace core {
 
@@ -22,5 +23,12 @@ private:
     MessageService &m_service;
     QWidget *m_window;
 };
+
+// The services of a window whose boxes go through its own WindowMessages.
+inline Services withMessages(Services services, MessageService &messages)
+{
+    services.messages = &messages;
+    return services;
+}
 
 } // namespace core

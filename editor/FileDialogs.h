@@ -20,6 +20,8 @@ public:
         int selectedFilter = 0;
         // A save dialog opens on this file's folder with its name filled in.
         QString proposedName;
+        // Without a proposed name, the folder the dialog opens on.
+        QString folder;
         // Added to a typed name without one, as "pdf".
         QString defaultSuffix;
     };

@@ -83,8 +83,11 @@ public:
     {
         readTiming();
         m_out.reduction = reductionFor(m_in.verticalScaleOption);
-        prepareScaleBoxes();
         takeRoute();
+        // No scale is worked out from no point: the boxes and the caption stay as they are.
+        if (m_state.route.isEmpty())
+            return m_out;
+        prepareScaleBoxes();
         walkRoute();
         computeHorizontalScale();
         computeAltitudeRange();

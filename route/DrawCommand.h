@@ -44,7 +44,8 @@ struct DrawOutputs
     // New texts of the scale boxes; unset where a box keeps what it holds.
     std::optional<QString> horizontalScale, verticalScale, lowAltitude, highAltitude;
     bool showScaleBoxes = false; // Texte1 to Texte3 made visible
-    QString scaleCaption;
+    // The caption of both scales; unset when the route has no point to scale.
+    std::optional<QString> scaleCaption;
     double routeLength = 0.0; // cumulativeDistance: the route's length in km
     double reduction = 1.0;
     int pointsRead = 0; // points of the route drawn (at most MaxPoints)

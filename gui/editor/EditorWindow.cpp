@@ -38,17 +38,11 @@ constexpr int pictureGap = core::toPixels(0.25 * 2893.18);
 const QString newDocName = QStringLiteral("Sans_titre");
 const QString editorTitle = QStringLiteral("Editeur de texte");
 
-core::Services withMessages(core::Services services, core::MessageService &messages)
-{
-    services.messages = &messages;
-    return services;
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(const core::Services &services, FileDialogs *dialogs, QWidget *parent)
     : QMainWindow(parent), m_messages(*services.messages, this),
-      m_services(withMessages(services, m_messages)), ui(new Ui::frmEditor),
+      m_services(core::withMessages(services, m_messages)), ui(new Ui::frmEditor),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<QtFileDialogs>(this)),
       m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_files(*this, m_messages)
 {

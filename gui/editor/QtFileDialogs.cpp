@@ -47,6 +47,8 @@ std::optional<QString> QtFileDialogs::ask(const Request &request, bool save)
         const QFileInfo proposed(request.proposedName);
         dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
+    } else if (!request.folder.isEmpty()) {
+        dialog.setDirectory(request.folder);
     }
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);

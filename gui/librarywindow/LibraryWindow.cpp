@@ -29,7 +29,8 @@ void fill(QListWidget *list, const QStringList &lines)
 
 LibraryWindow::LibraryWindow(const core::Services &services, MainWindowLink link, core::FileStore *files,
                              QWidget *parent)
-    : QWidget(parent, Qt::Window), m_services(services), m_link(std::move(link)), m_files(files),
+    : QWidget(parent, Qt::Window), m_messages(*services.messages, this),
+      m_services(core::withMessages(services, m_messages)), m_link(std::move(link)), m_files(files),
       ui(std::make_unique<Ui::Prf6>())
 {
     if (!m_files) {
@@ -151,16 +152,22 @@ void LibraryWindow::bringUp()
 
 void LibraryWindow::openForDeletion()
 {
+    m_renaming = false;
     bringUp();
-    namesList()->setEnabled(false);
-    indexList()->setEnabled(true);
+    enableChosenList();
 }
 
 void LibraryWindow::openForRenaming()
 {
+    m_renaming = true;
     bringUp();
-    indexList()->setEnabled(false);
-    namesList()->setEnabled(true);
+    enableChosenList();
+}
+
+void LibraryWindow::enableChosenList()
+{
+    indexList()->setEnabled(!m_renaming);
+    namesList()->setEnabled(m_renaming);
 }
 
 void LibraryWindow::clearLists()
@@ -209,6 +216,7 @@ void LibraryWindow::askPassword()
         namesList()->setEnabled(false);
         return;
     }
+    enableChosenList();
     listProfiles();
 }
 
@@ -356,6 +364,11 @@ void LibraryWindow::changeFinished()
 
 void LibraryWindow::closeCommand()
 {
+    // "Fermer" ends what the password allowed: coming back to the window, by
+    // whatever way, asks it again before anything is deleted or renamed.
+    m_accessGranted = false;
+    indexList()->setEnabled(false);
+    namesList()->setEnabled(false);
     if (m_link.bringToFront)
         m_link.bringToFront();
 }

@@ -2,6 +2,7 @@
 
 #include "core/FileStore.h"
 #include "core/Services.h"
+#include "core/WindowMessages.h"
 
 #include <QWidget>
 
@@ -78,6 +79,8 @@ private:
     QPushButton *closeButton() const; // "Fermer"
 
     void bringUp();
+    // The list of the command the window was opened for takes clicks; the other does not.
+    void enableChosenList();
     void clearLists();
     void changeFinished();
     // A change or a listing that could not be made: the reason, in an exclamation box.
@@ -93,7 +96,8 @@ private:
     // the user coming back to the window.
     template <typename Operation> auto withOwnBoxes(Operation operation);
 
-    core::Services m_services;
+    core::WindowMessages m_messages;
+    core::Services m_services; // with m_messages: the window's boxes are its own
     MainWindowLink m_link;
     std::unique_ptr<core::FileStore> m_ownFiles;
     core::FileStore *m_files;
@@ -102,6 +106,7 @@ private:
     int m_boxesOpen = 0;
     bool m_skipActivation = false;
     bool m_accessGranted = false;
+    bool m_renaming = false; // opened by "Renommer" rather than "Supprimer"
 };
 
 } // namespace gui

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/GpxOpening.h"
 
 #include "core/TextValues.h"
+#include "editor/FileDialogs.h"
 #include "gpx/GpxImport.h"
 #include "gui/mainwindow/GridTyping.h"
 #include "gui/mainwindow/LibraryAccess.h"
@@ -10,6 +11,7 @@
 #include "gui/widgets/GridControl.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -21,10 +23,22 @@
 namespace gui {
 
 GpxOpening::GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
-                       RouteDrawing &drawing, GridTyping &typing, LibraryAccess &library)
-    : m_controls(controls), m_services(services), m_files(files), m_drawing(drawing), m_typing(typing),
-      m_library(library)
+                       editor::FileDialogs &dialogs, RouteDrawing &drawing, GridTyping &typing,
+                       LibraryAccess &library)
+    : m_controls(controls), m_services(services), m_files(files), m_dialogs(dialogs), m_drawing(drawing),
+      m_typing(typing), m_library(library)
 {
+}
+
+bool GpxOpening::openFromDialog()
+{
+    editor::FileDialogs::Request request;
+    request.filters = {QStringLiteral("Traces GPX (*.gpx)"), QStringLiteral("Tous les fichiers (*)")};
+    // Where the last GPX file came from, while that folder is still there.
+    const QString last = m_services.settings->text(core::Setting::GpxFolder);
+    request.folder = !last.isEmpty() && QDir(last).exists() ? last : QDir::homePath();
+    const std::optional<QString> chosen = m_dialogs.openFileName(request);
+    return chosen && !chosen->isEmpty() && open(*chosen);
 }
 
 QString GpxOpening::droppedGpxFile(const QMimeData *mime)
@@ -71,6 +85,7 @@ bool GpxOpening::open(const QString &path)
     m_typing.restart();
     gui::setCaption(m_controls.routeFileLabel(), QFileInfo(path).fileName());
     m_controls.saveRouteButton()->setVisible(true);
+    m_services.settings->setText(core::Setting::GpxFolder, QFileInfo(path).absolutePath());
     m_drawing.draw();
     return true;
 }

@@ -7,6 +7,10 @@
 
 class QMimeData;
 
+namespace editor {
+class FileDialogs;
+}
+
 namespace gui {
 
 class GridTyping;
@@ -20,10 +24,14 @@ class GpxOpening
 {
 public:
     GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
-               RouteDrawing &drawing, GridTyping &typing, LibraryAccess &library);
+               editor::FileDialogs &dialogs, RouteDrawing &drawing, GridTyping &typing,
+               LibraryAccess &library);
 
     // False, with a message and the route left as it was, when the file cannot be used.
     bool open(const QString &path);
+    // "Ouvrir GPX...": the file chosen in a dialog, opened as above; false when
+    // none was chosen or it cannot be used.
+    bool openFromDialog();
 
     // The first local .gpx file among dropped ones; empty when there is none.
     static QString droppedGpxFile(const QMimeData *mime);
@@ -32,6 +40,7 @@ private:
     MainWindowControls &m_controls;
     core::Services m_services;
     core::FileStore &m_files;
+    editor::FileDialogs &m_dialogs;
     RouteDrawing &m_drawing;
     GridTyping &m_typing;
     LibraryAccess &m_library;

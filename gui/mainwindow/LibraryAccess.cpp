@@ -21,6 +21,16 @@ namespace gui {
 
 using namespace route;
 
+namespace {
+
+QString emptyLibraryCaption()
+{
+    return QStringLiteral(
+        "Bibliothèque vide : Traçé dessine l'exemple, New crée un itinéraire, Ouvrir GPX... lit une trace");
+}
+
+} // namespace
+
 LibraryAccess::LibraryAccess(MainWindowControls &controls, const core::Services &services,
                              core::FileStore &files, RouteDrawing &drawing, QWidget *mainWindow)
     : QObject(mainWindow), m_controls(controls), m_services(services), m_files(files), m_drawing(drawing),
@@ -70,6 +80,11 @@ void LibraryAccess::listLibrary()
     for (QListWidget *list : {routes, names})
         list->setUpdatesEnabled(true);
     m_listedStamp = library::listingStamp(m_files);
+    // A first start: the caption under the empty lists says what can be done.
+    if (read->indexLines.isEmpty())
+        gui::setWrappedCaption(m_controls.routeFileLabel(), emptyLibraryCaption(),
+                               m_controls.storedNamesList()->geometry().right() -
+                                   m_controls.routeFileLabel()->x());
 
     // Selecting the last line picks the most recently stored profile.
     routes->setCurrentRow(routes->count() - 1);

@@ -2,6 +2,7 @@
 
 #include "core/TextValues.h"
 #include "core/Twips.h"
+#include "gui/editor/QtFileDialogs.h"
 #include "gui/mainwindow/GpxOpening.h"
 #include "gui/mainwindow/GridTyping.h"
 #include "gui/mainwindow/LibraryAccess.h"
@@ -22,7 +23,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace gui {
 
@@ -43,9 +48,14 @@ constexpr SamplePoint samplePoints[] = {
 
 } // namespace
 
-MainWindow::MainWindow(const core::Services &services, core::FileStore &files, QWidget *parent)
-    : QWidget(parent), m_services(services), m_controls(std::make_unique<MainWindowControls>(this))
+MainWindow::MainWindow(const core::Services &services, core::FileStore &files, editor::FileDialogs *dialogs,
+                       QWidget *parent)
+    : QWidget(parent), m_form(new QWidget), m_messages(*services.messages, this),
+      m_services(core::withMessages(services, m_messages)),
+      m_ownDialogs(dialogs ? nullptr : std::make_unique<QtFileDialogs>(this)),
+      m_controls(std::make_unique<MainWindowControls>(m_form))
 {
+    placeForm();
     MainWindowControls &controls = *m_controls;
     // The designed place, for when the window is restored from maximised.
     move(core::toPixels(600), core::toPixels(795));
@@ -54,7 +64,6 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, Q
     for (QLineEdit *box : {controls.horizontalScaleBox(), controls.verticalScaleBox(),
                            controls.lowAltitudeBox(), controls.highAltitudeBox()})
         box->setFrame(false);
-    setMouseTracking(true);
     // Each list holds one line per item: lines of one height need no measuring,
     // which keeps a large library quick to list.
     for (QListWidget *list : {controls.itineraryList(), controls.summaryList(), controls.storedRoutesList(),
@@ -67,13 +76,48 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, Q
     controls.clipboardPicture()->setRecording(true);
     setAcceptDrops(true);
 
+    const core::Services &own = m_services;
     m_typing = std::make_unique<GridTyping>(*controls.routeGrid());
     m_drawing = std::make_unique<RouteDrawing>(controls, *m_typing);
-    m_library = std::make_unique<LibraryAccess>(controls, services, files, *m_drawing, this);
+    m_library = std::make_unique<LibraryAccess>(controls, own, files, *m_drawing, this);
     m_commands = std::make_unique<RouteCommands>(
-        controls, services, *m_drawing, *m_typing, *m_library, [this] { endProgram(); }, this);
-    m_gpx = std::make_unique<GpxOpening>(controls, services, files, *m_drawing, *m_typing, *m_library);
-    m_report = std::make_unique<ReportWriting>(controls, services, files);
+        controls, own, *m_drawing, *m_typing, *m_library, [this] { endProgram(); }, this);
+    m_gpx = std::make_unique<GpxOpening>(controls, own, files, dialogs ? *dialogs : *m_ownDialogs, *m_drawing,
+                                         *m_typing, *m_library);
+    m_report = std::make_unique<ReportWriting>(controls, own, files);
+
+    connect(controls.openGpxButton(), &QPushButton::clicked, this, &MainWindow::openGpxFromDialog);
+    // The keys of a desktop program: Ctrl+O opens a file, F1 is the help.
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &MainWindow::openGpxFromDialog);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, controls.helpButton(), &QPushButton::click);
+}
+
+// The form keeps its designed size and place at the top left; where the screen
+// is smaller, scroll bars reach the rest.
+void MainWindow::placeForm()
+{
+    setObjectName(m_form->objectName());
+    setWindowTitle(m_form->windowTitle());
+    setPalette(m_form->palette());
+    setAutoFillBackground(true);
+    QRect extent;
+    for (QWidget *control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    m_form->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(m_form);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+
+    // Presses and moves on the form's background are the window's own.
+    m_form->setMouseTracking(true);
+    m_form->installEventFilter(this);
+    setMouseTracking(true);
 }
 
 MainWindow::~MainWindow()
@@ -98,6 +142,8 @@ void MainWindow::startUp()
     controls.mediumSpeedBox()->setText(QStringLiteral("4"));
     controls.steepSpeedBox()->setText(QStringLiteral("3"));
     fillSampleRoute();
+    // Until a stored route replaces it, the sample is the route: "Traçé" draws it.
+    m_drawing->setPointCount(int(std::size(samplePoints)));
 
     m_library->listLibrary();
 }
@@ -158,6 +204,11 @@ bool MainWindow::openGpx(const QString &path)
     return m_gpx->open(path);
 }
 
+bool MainWindow::openGpxFromDialog()
+{
+    return m_gpx->openFromDialog();
+}
+
 const QString &MainWindow::cellBuffer() const
 {
     return m_typing->typed();
@@ -193,9 +244,32 @@ bool MainWindow::event(QEvent *event)
 
 // Presses and moves reach the window from its background, and also from
 // controls that pass them on; only the background counts.
+bool MainWindow::onBackground(QPoint inForm) const
+{
+    return !m_form->rect().contains(inForm) || !m_form->childAt(inForm);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint inForm = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton &&
+            onBackground(inForm)) {
+            endProgram();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && onBackground(inForm))
+            m_controls->pointerReadoutLabel()->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint())) {
+    if (event->button() == Qt::RightButton &&
+        onBackground(m_form->mapFrom(this, event->position().toPoint()))) {
         endProgram();
         return;
     }
@@ -204,7 +278,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint()))
+    if (onBackground(m_form->mapFrom(this, event->position().toPoint())))
         m_controls->pointerReadoutLabel()->hide();
     QWidget::mouseMoveEvent(event);
 }

@@ -2,11 +2,16 @@
 
 #include "core/FileStore.h"
 #include "core/Services.h"
+#include "core/WindowMessages.h"
 #include "route/RouteState.h"
 
 #include <QWidget>
 
 #include <memory>
+
+namespace editor {
+class FileDialogs;
+}
 
 namespace gui {
 
@@ -20,14 +25,18 @@ class RouteDrawing;
 
 // The main window: the route grid, the draw command and the window's commands.
 // Each concern is a class of its own that the window owns: the drawing, the
-// library access, the route commands, GPX opening and the text report.
+// library access, the route commands, GPX opening and the text report. The
+// designed form sits in a scrolling area, so that a screen smaller than the
+// design (or a large scale factor) still reaches every control.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // files: where the library lives, shared with every window of the program.
-    MainWindow(const core::Services &services, core::FileStore &files, QWidget *parent = nullptr);
+    // Without file dialogs of its own the window uses Qt's.
+    MainWindow(const core::Services &services, core::FileStore &files, editor::FileDialogs *dialogs = nullptr,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Window load: show at once, default texts, grid and sample route, listing.
@@ -46,11 +55,14 @@ public:
     // The file's route replaces the grid's and is drawn; false, with a message
     // and the route left as it was, when the file cannot be used.
     bool openGpx(const QString &path);
+    // "Ouvrir GPX..." and Ctrl+O.
+    bool openGpxFromDialog();
     // What has been typed into the current cell since the cell was entered.
     const QString &cellBuffer() const;
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -58,11 +70,17 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void placeForm();
     void fillSampleRoute();
+    // A press or move at this point of the form meets no control.
+    bool onBackground(QPoint inForm) const;
     // Ends the program once the editor agrees.
     void endProgram();
 
-    core::Services m_services;
+    QWidget *m_form; // the window definition's form, inside the scrolling area
+    core::WindowMessages m_messages;
+    core::Services m_services; // with m_messages: the window's boxes are its own
+    std::unique_ptr<editor::FileDialogs> m_ownDialogs;
     std::unique_ptr<MainWindowControls> m_controls;
     std::unique_ptr<GridTyping> m_typing;
     std::unique_ptr<RouteDrawing> m_drawing;

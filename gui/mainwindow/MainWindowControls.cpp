@@ -59,6 +59,10 @@ QPushButton *MainWindowControls::quitButton() const
 {
     return ui->Commande7;
 }
+QPushButton *MainWindowControls::openGpxButton() const
+{
+    return ui->Commande13;
+}
 
 QLineEdit *MainWindowControls::horizontalScaleBox() const
 {

@@ -43,6 +43,7 @@ public:
     QPushButton *helpButton() const;          // "Aide ?"
     QPushButton *defaultScalesButton() const; // "Défaut"
     QPushButton *quitButton() const;          // "Fin"
+    QPushButton *openGpxButton() const;       // "Ouvrir GPX..."
 
     QLineEdit *horizontalScaleBox() const;  // "Ech.H : "
     QLineEdit *verticalScaleBox() const;    // "Ech.V : "

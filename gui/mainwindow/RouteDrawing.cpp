@@ -152,7 +152,8 @@ void RouteDrawing::showOutputs(const DrawOutputs &out)
         m_controls.lowAltitudeBox()->setText(*out.lowAltitude);
     if (out.highAltitude)
         m_controls.highAltitudeBox()->setText(*out.highAltitude);
-    gui::setCaption(m_controls.scaleCaptionLabel(), out.scaleCaption);
+    if (out.scaleCaption)
+        gui::setCaption(m_controls.scaleCaptionLabel(), *out.scaleCaption);
 }
 
 void RouteDrawing::clearProfile()

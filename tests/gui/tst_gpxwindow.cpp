@@ -157,6 +157,62 @@ private slots:
         QCOMPARE(lines("Liste1"), itinerary);
     }
 
+    // "Ouvrir GPX..." and Ctrl+O ask for a file in a dialog, in the folder of
+    // the last GPX file opened (the home folder at first), and open it as a drop does.
+    void openFromTheDialog_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Ctrl+O") << true;
+    }
+    void openFromTheDialog()
+    {
+        QFETCH(bool, byKey);
+        QDir().mkdir(QStringLiteral("traces"));
+        const QString path = writeFile(QStringLiteral("traces/pic.gpx"), RecordedHike::file());
+        const auto ask = [&] {
+            if (byKey) {
+                m_window->show();
+                m_window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+                QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+            } else {
+                QTest::mouseClick(control<QPushButton>("Commande13"), Qt::LeftButton);
+            }
+        };
+        QCOMPARE(control<QPushButton>("Commande13")->text(), QString("Ouvrir GPX..."));
+
+        m_dialogs.queueAnswer(path);
+        ask();
+        QCOMPARE(m_dialogs.asked.size(), 1);
+        const editor::FileDialogs::Request &first = m_dialogs.asked[0].request;
+        QVERIFY(!m_dialogs.asked[0].save);
+        QCOMPARE(first.filters, QStringList({"Traces GPX (*.gpx)", "Tous les fichiers (*)"}));
+        QCOMPARE(first.folder, QDir::homePath());
+        QCOMPARE(control<GridControl>("Grille1")->rowCount(), 51);
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx"));
+
+        // Cancelled: the route stays; the next dialog opens where the last file was.
+        const QStringList cells = gridCells();
+        m_dialogs.queueAnswer(std::nullopt);
+        ask();
+        QCOMPARE(m_dialogs.asked.size(), 2);
+        QCOMPARE(m_dialogs.asked[1].request.folder, QFileInfo(path).absolutePath());
+        QCOMPARE(gridCells(), cells);
+    }
+
+    // F1 does what "Aide ?" does.
+    void f1ShowsTheHelp()
+    {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_messages.boxes.clear();
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QVERIFY(m_messages.boxes[0].text.startsWith(QString(" Bienvenue !")));
+    }
+
     // A dropped .gpx file is opened; other files are not taken.
     void drop()
     {

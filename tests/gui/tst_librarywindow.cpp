@@ -164,20 +164,29 @@ private slots:
     void passwordGuardsTheOperations_data()
     {
         QTest::addColumn<bool>("refused");
-        QTest::newRow("refused password") << true;
-        QTest::newRow("window closed after acceptance") << false;
+        QTest::addColumn<bool>("closedByFermer");
+        QTest::newRow("refused password") << true << false;
+        QTest::newRow("window hidden after acceptance") << false << false;
+        QTest::newRow("Fermer after acceptance") << false << true;
     }
     void passwordGuardsTheOperations()
     {
         QFETCH(bool, refused);
+        QFETCH(bool, closedByFermer);
         if (refused) {
             m_messages->queueInput(QStringLiteral("faux"));
             m_window->openForDeletion();
             QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         } else {
             openWithPassword(false);
-            m_window->hide();
+            if (closedByFermer)
+                QTest::mouseClick(m_window->findChild<QPushButton *>("Commande2"), Qt::LeftButton);
+            else
+                m_window->hide();
         }
+        // Nothing to click until the password is asked again.
+        QVERIFY(!list("Liste1")->isEnabled() || !list("Liste1")->isVisible());
+        QVERIFY(!list("Liste2")->isEnabled() || !list("Liste2")->isVisible());
         const fixture::Snapshot before = fixture::snapshot();
         m_window->findChild<QPushButton *>("Commande1")->click();
         QCOMPARE(list("Liste1")->count(), refused ? 0 : 3);
@@ -188,6 +197,33 @@ private slots:
         m_window->renameChosen(0);
         QCOMPARE(fixture::snapshot(), before);
         QCOMPARE(m_changed->size(), 0);
+    }
+
+    // After "Fermer", coming back to the window asks the password again, and
+    // the list of the command it was opened for takes clicks once more. Every
+    // box is the library window's own, so that it comes back in front after it.
+    void fermerThenBackAsksAgain_data()
+    {
+        QTest::addColumn<bool>("renaming");
+        QTest::newRow("Supprimer") << false;
+        QTest::newRow("Renommer") << true;
+    }
+    void fermerThenBackAsksAgain()
+    {
+        QFETCH(bool, renaming);
+        openWithPassword(renaming);
+        QCOMPARE(m_messages->inputs.size(), 1);
+        QCOMPARE(m_messages->inputs[0].window, m_window.get());
+        QTest::mouseClick(m_window->findChild<QPushButton *>("Commande2"), Qt::LeftButton);
+        QVERIFY(activate(m_main.get()));
+
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        QVERIFY(activate(m_window.get()));
+        QTRY_COMPARE(m_messages->inputs.size(), 2);
+        QCOMPARE(m_messages->inputs[1].window, m_window.get());
+        QCOMPARE(list("Liste1")->isEnabled(), !renaming);
+        QCOMPARE(list("Liste2")->isEnabled(), renaming);
+        QCOMPARE(list("Liste1")->count(), 3);
     }
 
     // A settings file that cannot be read opens nothing, not even with the default password.

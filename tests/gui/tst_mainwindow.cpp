@@ -1,4 +1,5 @@
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SampleRoute.h"
 
 #include "gui/services/FrenchUi.h"
 #include "gui/widgets/GridControl.h"
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace route;
@@ -106,8 +108,20 @@ private slots:
         QVERIFY(order.indexOf("Texte7") < order.indexOf("Texte5"));
     }
 
+    // A first start: the sample is the route, and "Traçé" draws it, in the
+    // locale's decimal form.
+    void startUpAndDraw_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("C") << QLocale::c() << false;
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true;
+    }
     void startUpAndDraw()
     {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, comma);
+        QLocale::setDefault(locale);
         m_window->startUp();
         auto *grid = control<GridControl>("Grille1");
         QCOMPARE(grid->rowCount(), 7);
@@ -115,26 +129,29 @@ private slots:
         QCOMPARE(grid->cellText(0, 2), QString("Alt.(m)"));
         QCOMPARE(grid->cellText(0, 3), QString("Dist.(km)"));
         QCOMPARE(grid->cellText(1, 1), QString("M Parc "));
-        QCOMPARE(grid->cellText(2, 3), QString("1.5"));
+        QCOMPARE(grid->cellText(2, 3), QString(comma ? "1,5" : "1.5"));
         QCOMPARE(grid->cellText(6, 0), QString("6"));
         QCOMPARE(control<QLineEdit>("Texte5")->text(), QString("9"));
         QCOMPARE(control<QLineEdit>("Texte6")->text(), QString("0"));
         QCOMPARE(control<QLineEdit>("Texte9")->text(), QString("3"));
         QCOMPARE(control<QLineEdit>("Texte10")->text(), QString("120"));
-        // No library: nothing listed, nothing drawn.
+        // No library: nothing listed, nothing drawn, and the caption says what to do.
         QVERIFY(lines("Liste1").isEmpty());
         QVERIFY(lines("Liste3").isEmpty());
+        auto *caption = control<QLabel>("Etiquette20");
+        QCOMPARE(caption->text(),
+                 QString("Bibliothèque vide : Traçé dessine l'exemple, New crée un itinéraire, "
+                         "Ouvrir GPX... lit une trace"));
+        // The caption wraps into the free space under the lists, over no control.
+        for (const char *name : {"Liste4", "Commande11", "Coche12", "Commande3", "Commande2"})
+            QVERIFY2(!caption->geometry().intersects(control<QWidget>(name)->geometry()), name);
+        QVERIFY(caption->parentWidget()->rect().contains(caption->geometry()));
 
-        // Until New or the library sets it there is no point to read.
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
-        QVERIFY(lines("Liste1").isEmpty());
-
-        m_window->setPointCount(6);
-        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
-        const QStringList itinerary = lines("Liste1");
-        QCOMPARE(itinerary.size(), 9);
-        QCOMPARE(itinerary.at(4), QString("04 *: 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   11 h 52 mn "));
-        QCOMPARE(lines("Liste2").last(), QString("P % - moy. -9.96 %"));
+        QCOMPARE(lines("Liste1"),
+                 comma ? fixture::withCommas(fixture::sampleItinerary) : fixture::sampleItinerary);
+        QCOMPARE(lines("Liste2"),
+                 comma ? fixture::withCommas(fixture::sampleSummary) : fixture::sampleSummary);
         QCOMPARE(control<QLineEdit>("Texte1")->text(), QString(" 14200"));
         QCOMPARE(control<QLineEdit>("Texte2")->text(), QString(" 2285"));
         QCOMPARE(control<QLabel>("Etiquette5")->text(),
@@ -143,6 +160,67 @@ private slots:
         QVERIFY(!control<QPushButton>("Commande8")->isHidden());
         QCOMPARE(grid->currentRow(), 6);
         QCOMPARE(grid->currentColumn(), 3);
+    }
+
+    // A screen smaller than the design (1920 x 1080 at scale factor 2 leaves
+    // 960 x 540, 1366 x 768 leaves less than the form's height): every button
+    // and box can be scrolled into sight, whole, and pressed there.
+    void everyControlReachableOnASmallScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::newRow("1920x1080 at 2") << QSize(960, 510);
+        QTest::newRow("1366x768 at 1") << QSize(1366, 560);
+        QTest::newRow("800x480") << QSize(800, 450);
+    }
+    void everyControlReachableOnASmallScreen()
+    {
+        QFETCH(QSize, available);
+        m_window->startUp();
+        m_window->showNormal();
+        m_window->resize(available);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *area = m_window->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QTRY_VERIFY(area->viewport()->width() <= available.width());
+        const QRect seen = area->viewport()->rect();
+        int pressed = 0;
+        for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+            if (button->isHidden() || button->parentWidget() != area->widget())
+                continue;
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect shown(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(seen.contains(shown), qPrintable(button->objectName()));
+            if (button->objectName() == QLatin1String("Commande3")) {
+                m_messages.boxes.clear();
+                QTest::mouseClick(button, Qt::LeftButton);
+                QCOMPARE(m_messages.boxes.size(), 1); // "Aide ?" answered where it was reached
+            }
+            ++pressed;
+        }
+        QVERIFY(pressed > 20);
+    }
+
+    // "New" with no point, then "Traçé": no scale is shown that was worked out from no point.
+    void noPointKeepsTheScales()
+    {
+        m_window->startUp();
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        const QString boxes[] = {"Texte1", "Texte2", "Texte3", "Texte4"};
+        QStringList before;
+        for (const QString &box : boxes)
+            before << control<QLineEdit>(qPrintable(box))->text();
+        const QString caption = control<QLabel>("Etiquette5")->text();
+
+        m_messages.queueInput("0");
+        m_messages.queueAnswer(core::MessageService::Answer::No);
+        QTest::mouseClick(control<QPushButton>("Commande9"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        QStringList after;
+        for (const QString &box : boxes)
+            after << control<QLineEdit>(qPrintable(box))->text();
+        QCOMPARE(after, before);
+        QCOMPARE(control<QLabel>("Etiquette5")->text(), caption);
+        QVERIFY(lines("Liste2").isEmpty());
     }
 };
 

@@ -58,30 +58,6 @@ struct Fixture
     DrawOutputs run(const DrawInputs &in) { return computeItinerary(in, state); }
 };
 
-const QStringList sampleListe1 = {
-    "01 : Départ.... : 1470 m",
-    "01 : 1470 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
-    "02 : 1600 m 01.5 Kms 01.5 Kms  08.7 %  022.5 mn   09 h 22 mn ",
-    "03 : 2295 m 06.5 Kms 08.0 Kms  10.7 %  152.5 mn   11 h 32 mn ",
-    "04 *: 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   11 h 52 mn ",
-    "04 : 2140 m 01.0 Kms 09.0 Kms  -15.5 %  172.5 mn   13 h 52 mn ",
-    "05 : 2000 m 05.0 Kms 14.0 Kms  -02.8 %  232.5 mn   14 h 52 mn ",
-    "06 : 1305 m 06.0 Kms 20.0 Kms  -11.6 %  352.5 mn   16 h 52 mn ",
-    "06 : Arrivée...   : 1305 m 20.0 Kms  ",
-};
-const QStringList sampleListe2 = {
-    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ", "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
-    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",  "P % - moy. -9.96 %",
-};
-
-QStringList withCommas(QStringList lines)
-{
-    static const QRegularExpression decimal(QStringLiteral("(\\d)\\.(\\d)"));
-    for (QString &line : lines)
-        line.replace(decimal, QStringLiteral("\\1,\\2"));
-    return lines;
-}
-
 } // namespace
 
 class TestDrawCommand : public QObject
@@ -116,8 +92,10 @@ private slots:
         }
         Fixture f;
         const DrawOutputs out = f.run(inputsFor(readGridRoute(rows, Route(), metres)));
-        const QStringList itinerary = comma ? withCommas(sampleListe1) : sampleListe1;
-        const QStringList summary = comma ? withCommas(sampleListe2) : sampleListe2;
+        const QStringList itinerary =
+            comma ? fixture::withCommas(fixture::sampleItinerary) : fixture::sampleItinerary;
+        const QStringList summary =
+            comma ? fixture::withCommas(fixture::sampleSummary) : fixture::sampleSummary;
         QCOMPARE(out.itinerary, itinerary);
         QCOMPARE(out.summary, summary);
         QCOMPARE(f.state.route, ::sampleRoute());
@@ -169,11 +147,14 @@ private slots:
         const DrawOutputs out = f.run(inputsFor(Route()));
         QVERIFY(out.itinerary.isEmpty());
         QVERIFY(out.summary.isEmpty());
-        // A route of length 0 keeps the previous horizontal factor.
+        // No scale is worked out from no point: the previous ones stay, and so
+        // do the scale boxes and the caption on screen.
         QCOMPARE(f.state.scales.horizontalFactor, 0.5);
-        QCOMPARE(f.state.scales.lowAltitude, 10000.0);
-        QCOMPARE(f.state.scales.highAltitude, 0.0);
-        QVERIFY(f.state.scales.verticalFactor < 0);
+        QCOMPARE(f.state.scales.lowAltitude, 0.0);
+        QCOMPARE(f.state.scales.verticalFactor, 0.0);
+        QVERIFY(!out.horizontalScale && !out.verticalScale && !out.lowAltitude && !out.highAltitude);
+        QVERIFY(!out.scaleCaption);
+        QVERIFY(!out.showScaleBoxes);
     }
 
     // Times of day through the whole computation: each cut to whole minutes
@@ -388,8 +369,9 @@ private slots:
         QCOMPARE(out.lowAltitude.value(), QString(" 1305"));
         QCOMPARE(out.highAltitude.value(), QString(" 2295"));
         QCOMPARE(out.verticalScale.value(), vertical);
-        QCOMPARE(out.scaleCaption, "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " +
-                                       captionVertical + " ème");
+        QCOMPARE(out.scaleCaption.value_or(QString()),
+                 "Echelle horizontale \n1 / 142000 ème\nEchelle verticale  \n1 / " + captionVertical +
+                     " ème");
         QVERIFY(!out.showScaleBoxes);
     }
 
@@ -410,7 +392,7 @@ private slots:
         QCOMPARE(f.state.scales.highAltitude, 2650.0);
         QVERIFY(!out.horizontalScale && !out.verticalScale && !out.lowAltitude && !out.highAltitude);
         QVERIFY(out.showScaleBoxes);
-        QCOMPARE(out.scaleCaption,
+        QCOMPARE(out.scaleCaption.value_or(QString()),
                  QString("Echelle horizontale \n1 / 280000 ème\nEchelle verticale  \n1 / 27000 ème"));
 
         // A box holding 0 keeps the automatic factor computed just before.

@@ -7,6 +7,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryClipboard.h"
 #include "tests/support/RecordingProgramControl.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QDir>
@@ -29,7 +30,8 @@ protected:
     core::MemoryClipboard m_clipboard;
     std::unique_ptr<core::QSettingsStore> m_settings;
     core::RecordingProgramControl m_program;
-    core::DiskFileStore m_files;          // the current folder
+    core::DiskFileStore m_files; // the current folder
+    editor::ScriptedFileDialogs m_dialogs;
     std::unique_ptr<MainWindow> m_window; // last, so it goes before the services it points to
 
     // Nothing answered or recorded yet, an empty clipboard, and the settings in a
@@ -41,6 +43,7 @@ protected:
             std::make_unique<core::QSettingsStore>(m_folder->filePath(QStringLiteral("settings.ini")));
         m_messages = core::ScriptedMessageService();
         m_program = core::RecordingProgramControl();
+        m_dialogs = editor::ScriptedFileDialogs();
         m_clipboard.clear();
     }
 
@@ -54,7 +57,7 @@ protected:
     void openWindow()
     {
         const core::Services services{&m_messages, &m_clock, &m_clipboard, m_settings.get(), &m_program};
-        m_window = std::make_unique<MainWindow>(services, m_files);
+        m_window = std::make_unique<MainWindow>(services, m_files, &m_dialogs);
     }
 
     // Back to the folder the test started in; the settings go before their folder.
