@@ -67,11 +67,11 @@ private slots:
         QTest::addColumn<QList<std::optional<double>>>("elevations");
         QTest::addColumn<double>("climb");
         QTest::addColumn<double>("descent");
-        QTest::newRow("a 4 m dip on the way up") << QList<std::optional<double>>{1000, 1250, 1246, 1300, 900}
-                                           << 300.0 << 400.0;
+        QTest::newRow("a 4 m dip on the way up")
+            << QList<std::optional<double>>{1000, 1250, 1246, 1300, 900} << 300.0 << 400.0;
         // The gap is filled along the distance: 1020 m half-way, no turn there.
-        QTest::newRow("gap filled")
-            << QList<std::optional<double>>{1000, std::nullopt, 1040, 1000} << 40.0 << 40.0;
+        QTest::newRow("gap filled") << QList<std::optional<double>>{1000, std::nullopt, 1040, 1000} << 40.0
+                                    << 40.0;
         QTest::newRow("ends filled") << QList<std::optional<double>>{std::nullopt, 1000, 1100, std::nullopt}
                                      << 100.0 << 0.0;
     }
