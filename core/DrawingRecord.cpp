@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <optional>
+
 namespace core {
 
 void DrawingRecord::clear()
@@ -43,11 +45,29 @@ void DrawingRecord::replay(QPainter &painter, const QRectF &target) const
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
     const double fontFactor = deviceDpi > 0 ? pixelsPerInch / deviceDpi : 1.0;
 
+    // Runs of lines in one pen go out as one path: a PDF holds far fewer objects.
+    QList<QLineF> lines;
+    const Operation *linePen = nullptr;
+    auto drawLines = [&] {
+        if (lines.isEmpty())
+            return;
+        painter.setPen(QPen(linePen->colour, linePen->width, linePen->style, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLines(lines);
+        lines.clear();
+    };
+    std::optional<QFont> textFont;
+    double ascent = 0.0;
     for (const Operation &op : m_operations) {
+        if (op.kind != Operation::Kind::Line) {
+            drawLines();
+        } else if (linePen && (op.colour != linePen->colour || op.width != linePen->width ||
+                               op.style != linePen->style)) {
+            drawLines();
+        }
         switch (op.kind) {
         case Operation::Kind::Line:
-            painter.setPen(QPen(op.colour, op.width, op.style, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawLine(op.a, op.b);
+            linePen = &op;
+            lines.append(QLineF(op.a, op.b));
             break;
         case Operation::Kind::Circle:
             painter.setPen(QPen(op.colour, op.width, op.style));
@@ -55,16 +75,21 @@ void DrawingRecord::replay(QPainter &painter, const QRectF &target) const
             painter.drawEllipse(op.a, op.radius, op.radius);
             break;
         case Operation::Kind::Text: {
-            QFont font = op.font;
-            font.setPointSizeF(op.font.pointSizeF() * fontFactor);
-            painter.setFont(font);
+            // Labels mostly share one font: set up again only when it changes.
+            if (!textFont || !(op.font == *textFont)) {
+                textFont = op.font;
+                QFont font = op.font;
+                font.setPointSizeF(op.font.pointSizeF() * fontFactor);
+                painter.setFont(font);
+                ascent = QFontMetricsF(font, painter.device()).ascent();
+            }
             painter.setPen(op.colour);
-            const QFontMetricsF metrics(font, painter.device());
-            painter.drawText(op.a + QPointF(0.0, metrics.ascent()), op.text);
+            painter.drawText(op.a + QPointF(0.0, ascent), op.text);
             break;
         }
         }
     }
+    drawLines();
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/ReportPrinting.h"
 
+#include "core/DrawingSurface.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -49,6 +51,75 @@ double pictureAspect(const PrintedReport &report)
     if (!report.picture.isNull() && report.picture.width() > 0)
         return double(report.picture.height()) / report.picture.width();
     return 0.0;
+}
+
+// The sheet's proportional face, in every text but the table's; unhinted, as
+// a page has no pixels to fit the glyphs to.
+QFont sheetFont(double points)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont sheetTableFont(double points)
+{
+    QFont font = fixedFont(points);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+constexpr double sheetTitlePoints = 16.0;
+constexpr double sheetTextPoints = 10.0;
+constexpr double sheetTablePoints = 9.0;
+// The profile leaves room for a table of some thirty points on the first page.
+constexpr double sheetPictureMillimetres = 95.0;
+
+// The drawing with its labels in the sheet's face and size, upright and of
+// normal weight: another face would be one more font in the PDF.
+core::DrawingRecord inSheetFace(const core::DrawingRecord &drawing, const QFont &face)
+{
+    core::DrawingRecord copy;
+    copy.size = drawing.size;
+    copy.background = drawing.background;
+    // One font for all the labels of a size, which is what the replay sets up once.
+    QFont source;
+    QFont replaced;
+    bool known = false;
+    for (const core::DrawingRecord::Operation &op : drawing.operations()) {
+        core::DrawingRecord::Operation o = op;
+        if (o.kind == core::DrawingRecord::Operation::Kind::Text) {
+            if (!known || !(op.font == source)) {
+                source = op.font;
+                known = true;
+                replaced = face;
+                const double points = op.font.pointSizeF() > 0.0
+                                          ? op.font.pointSizeF()
+                                          : op.font.pixelSize() * 72.0 / core::pixelsPerInch;
+                replaced.setPointSizeF(points > 0.0 ? points : 8.0);
+            }
+            o.font = replaced;
+        }
+        copy.append(std::move(o));
+    }
+    return copy;
+}
+
+QString speedsText(const WalkSheet &sheet)
+{
+    static const char *const classes[] = {"moins de 4 %", "de 4 à 10 %", "10 % et plus"};
+    QStringList known;
+    for (int c = 0; c < 3; ++c) {
+        if (!sheet.speeds[c].isEmpty())
+            known << QStringLiteral("V%1 %2 km/h (%3)")
+                         .arg(c + 1)
+                         .arg(sheet.speeds[c], QString::fromUtf8(classes[c]));
+    }
+    return known.isEmpty() ? QString() : QStringLiteral("Vitesses : ") + known.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -185,8 +256,176 @@ void paintReportPage(QPainter &painter, const ReportLayout &layout, const Printe
     painter.restore();
 }
 
+SheetLayout layoutSheet(const WalkSheet &sheet, const PrintedReport &report, QPaintDevice &device)
+{
+    using Role = SheetLayout::Role;
+    SheetLayout layout;
+    const double mm = device.logicalDpiY() / 25.4;
+    layout.area = QRectF(0, 0, device.width(), device.height());
+    const QRectF &area = layout.area;
+    layout.textFont = sheetFont(sheetTextPoints);
+    layout.titleFont = sheetFont(sheetTitlePoints);
+    layout.tableFont = sheetTableFont(sheetTablePoints);
+    const QFontMetricsF text(layout.textFont, &device);
+    const QFontMetricsF title(layout.titleFont, &device);
+    const QFontMetricsF table(layout.tableFont, &device);
+    const QRectF foot(area.left(), area.bottom() - text.height(), area.width(), text.height());
+    layout.body =
+        QRectF(area.left(), area.top(), area.width(), foot.top() - gapMillimetres * mm - area.top());
+    const double bottom = layout.body.bottom();
+
+    int page = 0;
+    double y = area.top();
+    auto place = [&](Role role, const QString &line, const QFontMetricsF &metrics) {
+        const double advance = metrics.horizontalAdvance(line);
+        const bool tooLong = advance > area.width();
+        const QString shown = tooLong ? metrics.elidedText(line, Qt::ElideRight, area.width()) : line;
+        layout.texts.append(
+            {page, role,
+             QRectF(area.left(), y, tooLong ? metrics.horizontalAdvance(shown) : advance, metrics.height()),
+             shown});
+        y += metrics.height();
+    };
+    // Every character of the fixed-width face has the same advance: no shaping needed.
+    const double tableAdvance = table.horizontalAdvance(QLatin1Char('0'));
+    auto placeRow = [&](Role role, const QString &line) {
+        layout.texts.append(
+            {page, role, QRectF(area.left(), y, tableAdvance * line.size(), table.height()), line});
+        y += table.height();
+    };
+    auto rule = [&] {
+        layout.rules.append({page, QLineF(area.left(), y + 0.5 * mm, area.right(), y + 0.5 * mm)});
+        y += 1.5 * mm;
+    };
+    // A line that does not fit goes to the next page, under the route's name.
+    auto room = [&](double height) {
+        if (y + height <= bottom)
+            return;
+        ++page;
+        y = area.top();
+        place(Role::Continued, sheet.title + QStringLiteral(" (suite)"), text);
+        rule();
+        y += 2.0 * mm;
+    };
+
+    place(Role::Title, sheet.title, title);
+    place(Role::Date, sheetDate(sheet.made), text);
+    rule();
+    y += 1.0 * mm;
+    if (!sheet.departure.isEmpty())
+        place(Role::Setting, QStringLiteral("Départ : ") + sheet.departure, text);
+    if (const QString speeds = speedsText(sheet); !speeds.isEmpty())
+        place(Role::Setting, speeds, text);
+    if (!sheet.pause.isEmpty())
+        place(Role::Setting, QStringLiteral("Pause : ") + sheet.pause, text);
+    y += gapMillimetres * mm;
+
+    const double aspect = pictureAspect(report);
+    if (aspect > 0.0) {
+        QSizeF size(area.width(), area.width() * aspect);
+        const double highest = std::min(sheetPictureMillimetres * mm, bottom - y);
+        if (size.height() > highest)
+            size = QSizeF(highest / aspect, highest);
+        layout.picture = QRectF(QPointF(area.left() + (area.width() - size.width()) / 2, y), size);
+        y = layout.picture.bottom() + gapMillimetres * mm;
+        if (hasDrawing(report))
+            layout.drawing = inSheetFace(*report.drawing, layout.textFont);
+    }
+
+    if (!sheet.itinerary.isEmpty()) {
+        const QStringList lines = tableLines(itineraryTable(sheet.itinerary));
+        auto head = [&] {
+            placeRow(Role::TableHead, lines.first());
+            layout.rules.append({page, QLineF(area.left(), y + 0.3 * mm, area.right(), y + 0.3 * mm)});
+            y += 1.0 * mm;
+        };
+        // The heads, a rule and at least one row together.
+        room(2 * table.height() + mm);
+        head();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const int before = page;
+            room(table.height());
+            if (page != before)
+                head();
+            placeRow(Role::TableRow, lines[i]);
+        }
+        y += gapMillimetres * mm;
+    }
+
+    for (const QString &line : sheet.summary) {
+        room(text.height());
+        place(Role::Summary, line, text);
+    }
+
+    layout.pageCount = page + 1;
+    for (int p = 0; p < layout.pageCount; ++p) {
+        const QString number = QStringLiteral("Page %1 / %2").arg(p + 1).arg(layout.pageCount);
+        const double width = text.horizontalAdvance(number);
+        layout.texts.append(
+            {p, Role::Foot, QRectF(foot.center().x() - width / 2, foot.top(), width, foot.height()), number});
+    }
+    return layout;
+}
+
+void paintSheetPage(QPainter &painter, const SheetLayout &layout, const PrintedReport &report, int page)
+{
+    using Role = SheetLayout::Role;
+    QPaintDevice &device = *painter.device();
+    const double mm = device.logicalDpiY() / 25.4;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    if (page == 0 && !layout.picture.isEmpty()) {
+        if (layout.drawing)
+            layout.drawing->replay(painter, layout.picture);
+        else
+            painter.drawImage(layout.picture, report.picture);
+    }
+
+    const double textAscent = QFontMetricsF(layout.textFont, &device).ascent();
+    const double titleAscent = QFontMetricsF(layout.titleFont, &device).ascent();
+    const double tableAscent = QFontMetricsF(layout.tableFont, &device).ascent();
+    painter.setPen(Qt::black);
+    const QFont *current = nullptr;
+    for (const SheetLayout::Text &placed : layout.texts) {
+        if (placed.page != page)
+            continue;
+        const bool isTitle = placed.role == Role::Title;
+        const bool inTable = placed.role == Role::TableHead || placed.role == Role::TableRow;
+        const QFont &font = isTitle ? layout.titleFont : inTable ? layout.tableFont : layout.textFont;
+        if (&font != current) {
+            painter.setFont(font);
+            current = &font;
+        }
+        const double ascent = isTitle ? titleAscent : inTable ? tableAscent : textAscent;
+        painter.drawText(QPointF(placed.rect.left(), placed.rect.top() + ascent), placed.text);
+    }
+
+    painter.setPen(QPen(Qt::black, 0.2 * mm));
+    for (const SheetLayout::Rule &rule : layout.rules) {
+        if (rule.page == page)
+            painter.drawLine(rule.line);
+    }
+    painter.restore();
+}
+
 int printReport(QPagedPaintDevice &device, const PrintedReport &report)
 {
+    if (const std::optional<WalkSheet> sheet = parseReport(report.text)) {
+        const SheetLayout layout = layoutSheet(*sheet, report, device);
+        QPainter painter;
+        if (!painter.begin(&device))
+            return 0;
+        for (int page = 0; page < layout.pageCount; ++page) {
+            if (page > 0 && !device.newPage())
+                return 0;
+            paintSheetPage(painter, layout, report, page);
+        }
+        painter.end();
+        return layout.pageCount;
+    }
+
     const ReportLayout layout = layoutReport(report, device);
     QPainter painter;
     if (!painter.begin(&device))

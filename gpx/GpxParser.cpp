@@ -1,5 +1,7 @@
 #include "gpx/GpxParser.h"
 
+#include "gpx/GpxTime.h"
+
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -60,6 +62,8 @@ public:
                 point.elevation = number(text());
             else if (is(QLatin1StringView("name")))
                 point.name = text();
+            else if (is(QLatin1StringView("time")))
+                point.time = parseGpxTime(text());
             else
                 xml.skipCurrentElement();
         }

@@ -3,6 +3,7 @@
 #include "gpx/Geodesy.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,7 @@ struct GpxPoint
     Position position;
     std::optional<double> elevation;
     QString name;
+    std::optional<QDateTime> time; // in UTC; an ISO 8601 time without a zone is taken as UTC
 };
 
 // A route (rte) or a track (trk, its segments joined in order).

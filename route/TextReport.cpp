@@ -1,5 +1,12 @@
 #include "route/TextReport.h"
 
+#include "core/NumberFormat.h"
+#include "core/ReportRecords.h"
+#include "core/TextValues.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace route {
 
 QString reportFileName(const QDateTime &now)
@@ -22,6 +29,38 @@ QStringList reportLines(const QDateTime &now, const QString &selectedName, const
                  .arg(time.second());
     lines << selectedName;
     lines << statistics;
+    return lines;
+}
+
+QStringList reportLines(const QDateTime &now, const QString &selectedName, const QStringList &itinerary,
+                        const QStringList &summary, const SheetSettings &settings)
+{
+    namespace records = core::reportrecords;
+    QStringList lines = reportLines(now, selectedName, itinerary);
+    lines << summary;
+
+    const QString title = settings.title.trimmed();
+    lines << records::Title + (title.isEmpty() ? records::UnnamedRoute : title);
+
+    // Whole hours and cut minutes, as the itinerary shows times of day.
+    const double time = core::snap12(std::fabs(settings.departureTime));
+    const double hours = core::wholePart(time);
+    const double minutes = core::wholePart(core::snap12((time - hours) * 60.0));
+    lines << records::Departure + core::formatNumber(hours, u"00") + QStringLiteral(" h ") +
+                 core::formatNumber(minutes, u"00");
+
+    lines << records::Speeds + QStringLiteral("V1 %1 km/h, V2 %2 km/h, V3 %3 km/h")
+                                   .arg(core::generalNumber(settings.speeds[0]),
+                                        core::generalNumber(settings.speeds[1]),
+                                        core::generalNumber(settings.speeds[2]));
+
+    const QString pauseLine = core::formatNumber(settings.pausePoint, u"00") + QStringLiteral(" *: ");
+    const bool paused = std::any_of(itinerary.begin(), itinerary.end(),
+                                    [&](const QString &line) { return line.startsWith(pauseLine); });
+    lines << records::Pause + (paused ? QStringLiteral("%1 mn au point %2")
+                                            .arg(core::generalNumber(settings.pauseMinutes))
+                                            .arg(settings.pausePoint)
+                                      : records::NoPause);
     return lines;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace route {
 
 // The text report of the route on screen: its file name, its lines and the
@@ -15,6 +17,24 @@ QString reportFileName(const QDateTime &now);
 // "Le : d / m / yyyy à h / m / s", then the selected name line (empty when none),
 // then every statistics line.
 QStringList reportLines(const QDateTime &now, const QString &selectedName, const QStringList &statistics);
+
+// What the walk-time sheet printed from the report shows besides the lists.
+struct SheetSettings
+{
+    QString title;                  // the stored route picked, or the GPX track's name; empty for neither
+    double departureTime = 0.0;     // hours
+    std::array<double, 3> speeds{}; // V1, V2, V3 in km/h
+    double pauseMinutes = 0.0;
+    int pausePoint = 0;
+};
+
+// The lines above, then the summary lines, then the sheet's records
+// (core/ReportRecords.h): the title (« Itinéraire » for a route without a
+// name), the departure time, the three speeds and the pause, « aucune » unless
+// the itinerary has a pause line at the pause point. Numbers with the locale's
+// decimal separator.
+QStringList reportLines(const QDateTime &now, const QString &selectedName, const QStringList &itinerary,
+                        const QStringList &summary, const SheetSettings &settings);
 
 // The message shown when the report file cannot be written.
 QString reportErrorMessage(const QString &fileName);

@@ -1,7 +1,10 @@
 // The printed report: the page, rows carried over to further pages, the
 // picture drawn again at the page's resolution, and the text found again in
 // the PDF.
+#include "editor/DocumentText.h"
 #include "editor/ReportPrinting.h"
+
+#include "tests/support/SampleReport.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -64,6 +67,45 @@ bool dark(const QImage &image, int x, int y)
     return qGray(image.pixel(x, y)) < 128;
 }
 
+QString sampleReportText()
+{
+    const std::optional<DecodedText> decoded = decodeText(fixture::sampleReportFile);
+    return decoded ? decoded->text : QString();
+}
+
+// A report of a 50-point route, as the program writes it, with its summary.
+QString longReportText()
+{
+    QStringList records{u"Le : 4 / 7 / 2026 à 7 / 5 / 9"_s, u"12 : Grande traversée"_s,
+                        u"01 : Départ.... : 1000 m"_s};
+    for (int i = 1; i <= 50; ++i)
+        records << u"%1 : %2 m 01.0 Kms %3 Kms  05.0 %  %4 mn   %5 h %6 mn "_s.arg(i, 2, 10, QChar(u'0'))
+                       .arg(1000 + 50 * (i - 1), 4, 10, QChar(u'0'))
+                       .arg(QString::number(i - 1.0, 'f', 1).rightJustified(4, u'0'))
+                       .arg(QString::number(15.0 * (i - 1), 'f', 1).rightJustified(5, u'0'))
+                       .arg(8 + 15 * (i - 1) / 60, 2, 10, QChar(u'0'))
+                       .arg(15 * (i - 1) % 60, 2, 10, QChar(u'0'));
+    records << u"50 : Arrivée...   : 3450 m 49.0 Kms  "_s << u"Distance : 49.00 Kms  "_s
+            << u"Marche : 735.0 mn  "_s << u"D+ 2450 m  D- 0 m"_s << u"Titre : Grande traversée"_s;
+    QString text;
+    for (const QString &record : records)
+        text += u'"' + record + u"\"\r\n"_s;
+    return text;
+}
+
+// The lines pdftotext finds in a PDF, blanks simplified; empty when it cannot run.
+QStringList pdfLines(const QString &pdftotext, const QString &name)
+{
+    QProcess text;
+    text.start(pdftotext, {u"-layout"_s, name, u"-"_s});
+    if (!text.waitForFinished(30000))
+        return {};
+    QStringList found;
+    for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
+        found << line.simplified();
+    return found;
+}
+
 } // namespace
 
 class TestReportPrinting : public QObject
@@ -78,6 +120,9 @@ private slots:
     void profileIsDrawnAgainOnThePage();
     void bitmapWithoutACompleteDrawing();
     void textIsFoundAgainInThePdf();
+    void reportPrintsAsAWalkSheet();
+    void longSheetCarriesItsTableOver();
+    void sheetProfileIsDrawn();
 
 private:
     QTemporaryDir m_dir;
@@ -290,6 +335,156 @@ void TestReportPrinting::textIsFoundAgainInThePdf()
     const QStringList listed =
         QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(listed.size(), 2); // the two heading lines of the list
+}
+
+void TestReportPrinting::reportPrintsAsAWalkSheet()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdffonts) is not installed");
+
+    PrintedReport r = report(sampleReportText());
+    // A label in a face of its own, bold: printed in the sheet's face all the same.
+    core::DrawingRecord::Operation label;
+    label.kind = core::DrawingRecord::Operation::Kind::Text;
+    label.colour = Qt::black;
+    label.a = QPointF(30, 20);
+    label.text = u"Peyre 2295"_s;
+    label.font = QFont(u"DejaVu Serif"_s, 8, QFont::Bold);
+    r.drawing->append(std::move(label));
+
+    const QString name = m_dir.filePath(u"sheet.pdf"_s);
+    {
+        QPdfWriter writer(name);
+        setReportPage(writer);
+        QCOMPARE(printReport(writer, r), 1);
+    }
+
+    const QStringList found = pdfLines(pdftotext, name);
+    const QString all = found.join(u'\n');
+    for (const QString &line :
+         {u"Tour du Pic"_s, u"Le 25/12/2026 à 00 h 43"_s, u"Départ : 09 h 00"_s,
+          u"Vitesses : V1 5 km/h (moins de 4 %), V2 4 km/h (de 4 à 10 %), V3 3 km/h (10 % et plus)"_s,
+          u"Pause : 120 mn au point 4"_s, u"N° Étape Altitude Tronçon Cumul Pente Marche Heure"_s,
+          u"01 Départ 1470 m 00,0 km 00,0 km 00,0 % 000,0 mn 09 h 00"_s,
+          u"04 Pause 2140 m 01,0 km 09,0 km -15,5 % 172,5 mn 11 h 52"_s,
+          u"04 2140 m 01,0 km 09,0 km -15,5 % 172,5 mn 13 h 52"_s,
+          u"06 Arrivée 1305 m 06,0 km 20,0 km -11,6 % 352,5 mn 16 h 52"_s, u"Distance : 20,00 Kms"_s,
+          u"Arriv à : 16 h 52 mn"_s, u"P % - moy. -9,96 %"_s, u"D+ 825 m D- 990 m"_s, u"Page 1 / 1"_s})
+        QVERIFY2(found.contains(line), qPrintable(line + u"\n---\n"_s + all));
+    QVERIFY2(all.contains(u"Peyre 2295"_s), qPrintable(all));
+    // No record quotes, no date in the file's form, no head of the plain printout.
+    QVERIFY(!all.contains(u'"'));
+    QVERIFY(!all.contains(u"Le : 25 / 12"_s));
+    QVERIFY(!all.contains(u"Tracelia"_s));
+    QVERIFY(!all.contains(u"Titre :"_s));
+
+    QProcess fonts;
+    fonts.start(pdffonts, {name});
+    QVERIFY(fonts.waitForFinished(30000));
+    const QStringList listed =
+        QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // Two heading lines, then one line a font.
+    QVERIFY2(listed.size() >= 3 && listed.size() <= 4, qPrintable(listed.join(u'\n')));
+}
+
+void TestReportPrinting::longSheetCarriesItsTableOver()
+{
+    using Role = SheetLayout::Role;
+    const QString text = longReportText();
+    const std::optional<WalkSheet> sheet = parseReport(text);
+    QVERIFY(sheet);
+    QCOMPARE(sheet->itinerary.size(), 52);
+    QPdfWriter writer(m_dir.filePath(u"long.pdf"_s));
+    setReportPage(writer);
+    const SheetLayout layout = layoutSheet(*sheet, report(text), writer);
+    // 50 rows of 9 pt do not fit under the head and a 90 mm profile.
+    QCOMPARE(layout.pageCount, 2);
+    QVERIFY(QFontInfo(layout.tableFont).fixedPitch());
+    QVERIFY(!QFontInfo(layout.textFont).fixedPitch());
+    QCOMPARE(QFontInfo(layout.titleFont).family(), QFontInfo(layout.textFont).family());
+
+    QStringList rows;
+    QList<int> headPages;
+    int lastRowPage = -1;
+    double lastBottom = 0;
+    int summaryPage = -1;
+    for (const SheetLayout::Text &t : layout.texts) {
+        if (t.role == Role::Foot) {
+            QCOMPARE(t.text, u"Page %1 / 2"_s.arg(t.page + 1));
+            continue;
+        }
+        QVERIFY2(t.rect.bottom() <= layout.body.bottom() + 0.01, qPrintable(t.text));
+        QVERIFY2(t.rect.right() <= layout.area.right() + 0.01, qPrintable(t.text));
+        if (t.page == 0 && t.role != Role::Title && t.role != Role::Date && t.role != Role::Setting)
+            QVERIFY2(t.rect.top() >= layout.picture.bottom(), qPrintable(t.text));
+        switch (t.role) {
+        case Role::TableHead:
+            headPages << t.page;
+            break;
+        case Role::TableRow:
+            // Each page's rows under that page's heads, going down.
+            QVERIFY(!headPages.isEmpty() && headPages.last() == t.page);
+            if (t.page == lastRowPage)
+                QVERIFY(t.rect.top() >= lastBottom);
+            lastRowPage = t.page;
+            lastBottom = t.rect.bottom();
+            rows << t.text.section(u' ', 0, 0);
+            break;
+        case Role::Summary:
+            QVERIFY(t.page > lastRowPage || t.rect.top() > lastBottom);
+            summaryPage = t.page;
+            break;
+        case Role::Continued:
+            QCOMPARE(t.text, u"Grande traversée (suite)"_s);
+            QCOMPARE(t.page, 1);
+            break;
+        default:
+            break;
+        }
+    }
+    QCOMPARE(headPages, (QList<int>{0, 1}));
+    QStringList numbers;
+    for (int i = 1; i <= 50; ++i)
+        numbers << u"%1"_s.arg(i, 2, 10, QChar(u'0'));
+    QCOMPARE(rows, numbers);
+    QCOMPARE(summaryPage, 1);
+    QCOMPARE(printReport(writer, report(text)), 2);
+}
+
+void TestReportPrinting::sheetProfileIsDrawn()
+{
+    QImage page = pageImage();
+    const PrintedReport r = report(sampleReportText());
+    const std::optional<WalkSheet> sheet = parseReport(r.text);
+    QVERIFY(sheet);
+    const SheetLayout layout = layoutSheet(*sheet, r, page);
+    // The full width at the drawing's 2:1 shape, under the head.
+    QCOMPARE(layout.picture.width(), 709.0);
+    QCOMPARE(layout.picture.height(), 354.5);
+    QVERIFY(layout.picture.top() > 0);
+    {
+        QPainter painter(&page);
+        paintSheetPage(painter, layout, r, 0);
+    }
+    const int middle = int(layout.picture.top() + 177.25);
+    QVERIFY(dark(page, 354, middle));
+    QVERIFY(!dark(page, 354, middle - 4));
+    QVERIFY(!dark(page, 60, middle));
+    // Text above the picture and below it, none in its blank parts.
+    bool inkAbove = false;
+    bool inkBelow = false;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); x += 2) {
+            if (!dark(page, x, y))
+                continue;
+            inkAbove = inkAbove || y < layout.picture.top();
+            inkBelow = inkBelow || y > layout.picture.bottom();
+        }
+    }
+    QVERIFY(inkAbove);
+    QVERIFY(inkBelow);
 }
 
 QTEST_MAIN(TestReportPrinting)

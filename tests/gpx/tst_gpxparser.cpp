@@ -1,6 +1,7 @@
 // What is read of a GPX file: both versions, names, elevations, segments, and
 // what is left out.
 #include "gpx/GpxParser.h"
+#include "gpx/GpxTime.h"
 #include "tests/gpx/GpxSamples.h"
 
 #include <QTest>
@@ -54,6 +55,57 @@ private slots:
         QCOMPARE(parsed.document.routes[0].name, QStringLiteral("Route"));
         QCOMPARE(parsed.document.routes[0].points.size(), 2);
         QCOMPARE(parsed.document.routes[0].points[0].name, QStringLiteral("Départ"));
+    }
+
+    void pointTimes()
+    {
+        const QByteArray body = "<trk><trkseg>"
+                                "<trkpt lat=\"42.1\" lon=\"0.2\"><time>2001-06-03T08:00:00Z</time></trkpt>"
+                                "<trkpt lat=\"42.2\" lon=\"0.2\"><ele>1200</ele></trkpt>"
+                                "<trkpt lat=\"42.3\" lon=\"0.2\"><time>midi</time></trkpt>"
+                                "</trkseg></trk>";
+        const ParseResult parsed = parseGpx(gpx11(body));
+        QCOMPARE(parsed.problem, ParseResult::Problem::None);
+        const QList<GpxPoint> &points = parsed.document.tracks.at(0).points;
+        QCOMPARE(points.size(), 3);
+        QCOMPARE(points[0].time, std::optional(QDateTime(QDate(2001, 6, 3), QTime(8, 0), Qt::UTC)));
+        QCOMPARE(points[1].time, std::nullopt);
+        QCOMPARE(points[2].time, std::nullopt);
+    }
+
+    void timeForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("utc"); // invalid: no time
+        const QDateTime eight(QDate(2001, 6, 3), QTime(8, 0), Qt::UTC);
+        QTest::newRow("Z") << "2001-06-03T08:00:00Z" << eight;
+        QTest::newRow("blanks around") << " 2001-06-03T08:00:00Z\n" << eight;
+        QTest::newRow("milliseconds") << "2001-06-03T08:00:00.250Z" << eight.addMSecs(250);
+        QTest::newRow("one decimal") << "2001-06-03T08:00:00.5Z" << eight.addMSecs(500);
+        QTest::newRow("microseconds") << "2001-06-03T08:00:00.123456Z" << eight.addMSecs(123);
+        QTest::newRow("east of Greenwich") << "2001-06-03T10:00:00+02:00" << eight;
+        QTest::newRow("west, no colon") << "2001-06-03T06:30:00-0130" << eight;
+        QTest::newRow("hours only offset") << "2001-06-03T09:00:00+01" << eight;
+        QTest::newRow("next day in UTC")
+            << "2001-06-03T23:30:00-01:00" << QDateTime(QDate(2001, 6, 4), QTime(0, 30), Qt::UTC);
+        QTest::newRow("no zone is UTC") << "2001-06-03T08:00:00" << eight;
+        QTest::newRow("no seconds") << "2001-06-03T08:00Z" << eight;
+        QTest::newRow("month 13") << "2001-13-03T08:00:00Z" << QDateTime();
+        QTest::newRow("hour 25") << "2001-06-03T25:00:00Z" << QDateTime();
+        QTest::newRow("offset of 30 h") << "2001-06-03T08:00:00+30:00" << QDateTime();
+        QTest::newRow("words") << "hier matin" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void timeForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, utc);
+        const std::optional<QDateTime> read = parseGpxTime(text);
+        QCOMPARE(read.has_value(), utc.isValid());
+        if (read) {
+            QCOMPARE(read->toUTC(), utc);
+            QCOMPARE(read->toMSecsSinceEpoch(), utc.toMSecsSinceEpoch());
+        }
     }
 
     // A declared DTD without entities is harmless; an external one is never fetched.

@@ -3,6 +3,7 @@
 
 #include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
+#include "tests/support/SampleReport.h"
 
 #include <QtTest>
 
@@ -48,6 +49,8 @@ private slots:
         QTest::newRow("double quote")
             << QStringList{u"Col \"Haut\""_s} << QByteArray("\"Col \x94Haut\x94\"\r\n");
         QTest::newRow("no line") << QStringList{} << QByteArray();
+        QTest::newRow("sample report with its sheet")
+            << fixture::sampleReportLines() << fixture::sampleReportFile;
     }
     void records()
     {

@@ -1,9 +1,20 @@
 #include "route/TextReport.h"
 
+#include "tests/support/SampleReport.h"
+
 #include <QtTest>
 
 using namespace route;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime at(int hour, int minute, int second)
+{
+    return QDateTime(QDate(2001, 3, 5), QTime(hour, minute, second));
+}
+
+} // namespace
 
 class TestReport : public QObject
 {
@@ -47,6 +58,80 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QStringList, statistics);
         QTEST(reportLines(now, selected, statistics), "lines");
+    }
+
+    // The summary and the sheet's records after the itinerary: the lines of
+    // the sample report, written out by hand once.
+    void sampleReportWithSheetRecords()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QStringList records = fixture::sampleReportLines();
+        const QStringList itinerary = records.mid(2, 9);
+        const QStringList summary = records.mid(11, 8);
+        QVERIFY(summary.first().startsWith(u"Distance"_s) && summary.last().startsWith(u"D+"_s));
+        SheetSettings settings;
+        settings.title = u"Tour du Pic"_s;
+        settings.departureTime = 9.0;
+        settings.speeds = {5, 4, 3};
+        settings.pauseMinutes = 120;
+        settings.pausePoint = 4;
+        const QDateTime now(QDate(2026, 12, 25), QTime(0, 43, 56));
+        const QStringList lines = reportLines(now, u"03 : Tour du Pic"_s, itinerary, summary, settings);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lines, records);
+    }
+
+    void sheetRecords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("departure");
+        QTest::addColumn<QList<double>>("speeds");
+        QTest::addColumn<double>("pauseMinutes");
+        QTest::addColumn<int>("pausePoint");
+        QTest::addColumn<QStringList>("records");
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("decimal speeds, French")
+            << french << u"Lac d'Ayous"_s << 8.75 << QList<double>{4.8, 3.6, 2.4} << 90.5 << 3
+            << QStringList{u"Titre : Lac d'Ayous"_s, u"Départ : 08 h 45"_s,
+                           u"Vitesses : V1 4,8 km/h, V2 3,6 km/h, V3 2,4 km/h"_s,
+                           u"Pause : 90,5 mn au point 3"_s};
+        QTest::newRow("decimal speeds, full stop")
+            << QLocale::c() << u"Lac d'Ayous"_s << 8.75 << QList<double>{4.8, 3.6, 2.4} << 90.5 << 3
+            << QStringList{u"Titre : Lac d'Ayous"_s, u"Départ : 08 h 45"_s,
+                           u"Vitesses : V1 4.8 km/h, V2 3.6 km/h, V3 2.4 km/h"_s,
+                           u"Pause : 90.5 mn au point 3"_s};
+        // Minutes are cut, as in the itinerary; no name gives the sheet's own title.
+        QTest::newRow("no name, minutes cut")
+            << french << u"  "_s << 9.999 << QList<double>{5, 4, 3} << 30.0 << 3
+            << QStringList{u"Titre : Itinéraire"_s, u"Départ : 09 h 59"_s,
+                           u"Vitesses : V1 5 km/h, V2 4 km/h, V3 3 km/h"_s, u"Pause : 30 mn au point 3"_s};
+        // The itinerary below pauses at point 3 only.
+        QTest::newRow("pause point without a pause line")
+            << french << u"Tour"_s << 14.5 << QList<double>{5, 4, 3} << 120.0 << 2
+            << QStringList{u"Titre : Tour"_s, u"Départ : 14 h 30"_s,
+                           u"Vitesses : V1 5 km/h, V2 4 km/h, V3 3 km/h"_s, u"Pause : aucune"_s};
+    }
+    void sheetRecords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        QFETCH(double, departure);
+        QFETCH(QList<double>, speeds);
+        QFETCH(double, pauseMinutes);
+        QFETCH(int, pausePoint);
+        QFETCH(QStringList, records);
+        QLocale::setDefault(locale);
+        SheetSettings settings{title, departure, {speeds[0], speeds[1], speeds[2]}, pauseMinutes, pausePoint};
+        const QStringList itinerary = {u"02 : 1600 m 01,5 Kms 01,5 Kms  08,7 %  022,5 mn   09 h 22 mn "_s,
+                                       u"03 *: 2295 m 06,5 Kms 08,0 Kms  10,7 %  152,5 mn   11 h 32 mn "_s,
+                                       u"03 : 2295 m 06,5 Kms 08,0 Kms  10,7 %  152,5 mn   11 h 32 mn "_s};
+        const QStringList lines =
+            reportLines(at(9, 0, 0), u"01 : Tour"_s, itinerary, {u"D+ 695 m  D- 0 m"_s}, settings);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lines.mid(0, 6), (QStringList{u"Le : 5 / 3 / 2001 à 9 / 0 / 0"_s, u"01 : Tour"_s} +
+                                   itinerary + QStringList{u"D+ 695 m  D- 0 m"_s}));
+        QCOMPARE(lines.mid(6), records);
     }
 
     void errorMessage()

@@ -1,0 +1,149 @@
+#include "gpx/WalkSpeeds.h"
+
+#include "gpx/PointSelection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gpx {
+
+namespace {
+
+// The elevation at a distance along the track, between the fixes around it.
+class Profile
+{
+public:
+    Profile(const QList<double> &distances, const QList<double> &elevations)
+        : m_distances(distances), m_elevations(elevations)
+    {
+    }
+
+    double length() const { return m_distances.last(); }
+
+    double at(double s) const
+    {
+        const auto after = std::upper_bound(m_distances.begin(), m_distances.end(), s);
+        if (after == m_distances.begin())
+            return m_elevations.first();
+        if (after == m_distances.end())
+            return m_elevations.last();
+        const qsizetype i = after - m_distances.begin();
+        const double span = m_distances[i] - m_distances[i - 1];
+        const double t = span > 0 ? (s - m_distances[i - 1]) / span : 1.0;
+        return m_elevations[i - 1] + t * (m_elevations[i] - m_elevations[i - 1]);
+    }
+
+private:
+    const QList<double> &m_distances;
+    const QList<double> &m_elevations;
+};
+
+// The absolute gradient in percent of the leg from `from` to `to` (metres along
+// the track), over the straightest window of GradientReach metres holding it.
+double legGradient(const Profile &profile, double from, double to)
+{
+    const double total = profile.length();
+    const double reach = std::max(GradientReach, to - from);
+    if (total <= 0.0)
+        return 0.0;
+    const double starts[] = {to - reach, (from + to - reach) / 2, from};
+    double best = 0.0;
+    double bestBend = -1.0;
+    for (double lo : starts) {
+        // Slid back inside the track; a track shorter than the reach is one window.
+        lo = std::clamp(lo, 0.0, std::max(0.0, total - reach));
+        const double hi = std::min(total, lo + reach);
+        const double start = profile.at(lo);
+        const double end = profile.at(hi);
+        double bend = 0.0;
+        for (const double q : {0.25, 0.5, 0.75})
+            bend = std::max(bend, std::fabs(profile.at(lo + q * (hi - lo)) - (start + q * (end - start))));
+        if (bestBend < 0.0 || bend < bestBend) {
+            bestBend = bend;
+            best = hi > lo ? 100.0 * std::fabs(end - start) / (hi - lo) : 0.0;
+        }
+    }
+    return best;
+}
+
+int gradientClass(double gradient)
+{
+    if (gradient >= SteepGradient)
+        return 2;
+    return gradient >= MediumGradient ? 1 : 0;
+}
+
+} // namespace
+
+std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
+{
+    const qsizetype timed =
+        std::count_if(points.begin(), points.end(), [](const GpxPoint &p) { return p.time.has_value(); });
+    const bool anyElevation =
+        std::any_of(points.begin(), points.end(), [](const GpxPoint &p) { return p.elevation.has_value(); });
+    if (timed < 2 || !anyElevation)
+        return std::nullopt;
+
+    QList<Position> places;
+    QList<std::optional<double>> recorded;
+    places.reserve(points.size());
+    recorded.reserve(points.size());
+    for (const GpxPoint &point : points) {
+        places.append(point.position);
+        recorded.append(point.elevation);
+    }
+    const QList<double> distances = cumulativeDistances(places);
+    const QList<double> elevations = smoothedElevations(distances, filledElevations(distances, recorded));
+    const Profile profile(distances, elevations);
+
+    std::array<double, 3> metres{};
+    std::array<double, 3> seconds{};
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const std::optional<QDateTime> &start = points[i - 1].time;
+        const std::optional<QDateTime> &end = points[i].time;
+        if (!start || !end)
+            continue;
+        const double elapsed = start->msecsTo(*end) / 1000.0;
+        // Fixes out of order or twice at the same time say nothing of a pace.
+        if (elapsed <= 0.0 || elapsed > double(StopGapSeconds))
+            continue;
+        const double leg = distances[i] - distances[i - 1];
+        if (leg / elapsed * 3.6 < StopSpeedKmh)
+            continue;
+        const int c = gradientClass(legGradient(profile, distances[i - 1], distances[i]));
+        metres[c] += leg;
+        seconds[c] += elapsed;
+    }
+
+    WalkSpeeds speeds;
+    bool any = false;
+    for (int c = 0; c < 3; ++c) {
+        if (metres[c] < MinClassMetres || seconds[c] <= 0.0)
+            continue;
+        const double kmh = (metres[c] / 1000.0) / (seconds[c] / 3600.0);
+        speeds.kmh[c] = std::round(kmh * 10.0) / 10.0;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return speeds;
+}
+
+QString speedText(double kmh, const QLocale &locale)
+{
+    return locale.toString(kmh, 'f', 1);
+}
+
+QString walkSpeedsQuestion(const WalkSpeeds &speeds, const std::array<QString, 3> &boxTexts,
+                           const QLocale &locale)
+{
+    QStringList figures;
+    for (int c = 0; c < 3; ++c) {
+        const QString figure = speeds.kmh[c] ? speedText(*speeds.kmh[c], locale) : boxTexts[c].trimmed();
+        figures << QStringLiteral("V%1 %2 km/h").arg(c + 1).arg(figure);
+    }
+    return QStringLiteral("Cette trace est une marche enregistrée : utiliser ses vitesses ? ") +
+           figures.join(QStringLiteral(", "));
+}
+
+} // namespace gpx
