@@ -148,6 +148,8 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
         imported.route.points.append(point);
     }
     imported.lengthMetres = previousMetres;
+    imported.climb = trackClimb(points);
+    imported.speeds = walkSpeeds(points);
     return imported;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/FileStore.h"
+#include "gpx/TrackClimb.h"
+#include "gpx/WalkSpeeds.h"
 #include "route/Route.h"
 
 #include <QByteArray>
@@ -22,6 +24,10 @@ struct ImportedRoute
     QString name; // of the route or track, else of the file's metadata
     route::Route route;
     qint64 lengthMetres = 0; // the sum of the legs, the whole track's length to the metre
+    // Of the whole track, not only the points kept: its climb and descent, and
+    // the walker's speeds when its points carry times.
+    std::optional<TrackClimb> climb;
+    std::optional<WalkSpeeds> speeds;
 };
 
 // Either a route or the French text saying why there is none.

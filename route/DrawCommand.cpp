@@ -286,6 +286,7 @@ void ItineraryComputation::appendSummary()
         summary.append(QStringLiteral("P % + moy. +") + fmt(*v, u"0.00") + QStringLiteral(" %"));
     if (auto v = divide(r.descentSum, r.descentCount))
         summary.append(QStringLiteral("P % - moy. ") + fmt(*v, u"0.00") + QStringLiteral(" %"));
+    summary.append(climbDescentLine(m_in.trackClimb ? *m_in.trackClimb : climbAndDescent(m_state.route)));
 }
 
 // The automatic factor spreads the route over the profile's width; a custom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "route/ClimbDescent.h"
 #include "route/Route.h"
 #include "route/RouteState.h"
 
@@ -34,6 +35,9 @@ struct DrawInputs
     QString pausePoint;                                                // pause point
     bool customScale = false;                                          // Coche5
     VerticalScale verticalScaleOption = VerticalScale::ThreeQuarters;  // Option1 to Option5
+    // The climb and descent of a whole GPX track the route was kept from, while
+    // the route is as imported; otherwise the route's own are summed.
+    std::optional<ClimbDescent> trackClimb;
 };
 
 // What the draw command writes back to the window.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -39,6 +40,25 @@ bool GpxOpening::openFromDialog()
     request.folder = !last.isEmpty() && QDir(last).exists() ? last : QDir::homePath();
     const std::optional<QString> chosen = m_dialogs.openFileName(request);
     return chosen && !chosen->isEmpty() && open(*chosen);
+}
+
+// A recorded walk knows the walker's pace: its speeds can replace the boxes'.
+void GpxOpening::offerSpeeds(const gpx::WalkSpeeds &speeds)
+{
+    QLineEdit *boxes[] = {m_controls.gentleSpeedBox(), m_controls.mediumSpeedBox(),
+                          m_controls.steepSpeedBox()};
+    const QString question =
+        gpx::walkSpeedsQuestion(speeds, {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()});
+    const core::MessageService::Answer answer =
+        m_services.messages->message({question, core::MessageService::Buttons::YesNo, QString(),
+                                      core::MessageService::Icon::None, core::MessageService::Answer::Yes});
+    if (answer != core::MessageService::Answer::Yes)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (speeds.kmh[i])
+            boxes[i]->setText(gpx::speedText(*speeds.kmh[i]));
+    }
+    m_drawing.draw();
 }
 
 QString GpxOpening::droppedGpxFile(const QMimeData *mime)
@@ -86,7 +106,11 @@ bool GpxOpening::open(const QString &path)
     gui::setCaption(m_controls.routeFileLabel(), QFileInfo(path).fileName());
     m_controls.saveRouteButton()->setVisible(true);
     m_services.settings->setText(core::Setting::GpxFolder, QFileInfo(path).absolutePath());
+    if (const std::optional<gpx::TrackClimb> &climb = result.route->climb)
+        m_drawing.setTrackClimb(route::ClimbDescent{climb->climb, climb->descent});
     m_drawing.draw();
+    if (result.route->speeds)
+        offerSpeeds(*result.route->speeds);
     return true;
 }
 

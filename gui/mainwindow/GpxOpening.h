@@ -11,6 +11,10 @@ namespace editor {
 class FileDialogs;
 }
 
+namespace gpx {
+struct WalkSpeeds;
+}
+
 namespace gui {
 
 class GridTyping;
@@ -37,6 +41,8 @@ public:
     static QString droppedGpxFile(const QMimeData *mime);
 
 private:
+    void offerSpeeds(const gpx::WalkSpeeds &speeds);
+
     MainWindowControls &m_controls;
     core::Services m_services;
     core::FileStore &m_files;

@@ -40,6 +40,7 @@ public:
 
     // The name offered when the route is saved (a GPX track's); empty for none.
     void offerName(const QString &name) { m_offeredName = name; }
+    const QString &offeredName() const { return m_offeredName; }
 
 private:
     void showFailure(const QString &text);

@@ -84,7 +84,7 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, e
         controls, own, *m_drawing, *m_typing, *m_library, [this] { endProgram(); }, this);
     m_gpx = std::make_unique<GpxOpening>(controls, own, files, dialogs ? *dialogs : *m_ownDialogs, *m_drawing,
                                          *m_typing, *m_library);
-    m_report = std::make_unique<ReportWriting>(controls, own, files);
+    m_report = std::make_unique<ReportWriting>(controls, own, files, *m_drawing, *m_library);
 
     connect(controls.openGpxButton(), &QPushButton::clicked, this, &MainWindow::openGpxFromDialog);
     // The keys of a desktop program: Ctrl+O opens a file, F1 is the help.

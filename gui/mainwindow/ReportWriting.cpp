@@ -1,22 +1,30 @@
 #include "gui/mainwindow/ReportWriting.h"
 
+#include "core/TextValues.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/mainwindow/LibraryAccess.h"
 #include "gui/mainwindow/MainWindowControls.h"
+#include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/ListLines.h"
 #include "gui/widgets/PictureBox.h"
+#include "library/LibraryFiles.h"
 #include "library/ReportFile.h"
 #include "route/TextReport.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+
 #include <QPushButton>
+#include <algorithm>
 
 namespace gui {
 
 using namespace route;
 
 ReportWriting::ReportWriting(MainWindowControls &controls, const core::Services &services,
-                             core::FileStore &files)
-    : m_controls(controls), m_services(services), m_files(files)
+                             core::FileStore &files, const RouteDrawing &drawing,
+                             const LibraryAccess &library)
+    : m_controls(controls), m_services(services), m_files(files), m_drawing(drawing), m_library(library)
 {
     QObject::connect(controls.saveReportButton(), &QPushButton::clicked, [this] { writeReport(); });
 }
@@ -27,12 +35,14 @@ void ReportWriting::writeReport()
 {
     const QList<QListWidgetItem *> chosen = m_controls.storedNamesList()->selectedItems();
     const QString nameLine = chosen.isEmpty() ? QString() : chosen.first()->text();
-    const QStringList statistics = listLines(m_controls.itineraryList());
+    const QStringList itinerary = listLines(m_controls.itineraryList());
+    const QStringList summary = listLines(m_controls.summaryList());
 
     // One reading of the clock, so that the name and the first line agree.
     const QDateTime now = m_services.clock->now();
     const QString fileName = reportFileName(now);
-    if (!library::appendReport(m_files, fileName, reportLines(now, nameLine, statistics))) {
+    const QStringList lines = reportLines(now, nameLine, itinerary, summary, sheetSettings(nameLine));
+    if (!library::appendReport(m_files, fileName, lines)) {
         // The editor is not opened on a report that is not there.
         m_services.messages->message({reportErrorMessage(fileName),
                                       core::MessageService::Buttons::Ok,
@@ -57,6 +67,21 @@ void ReportWriting::writeReport()
     m_editor->activateWindow();
 
     m_services.program->beep();
+}
+
+route::SheetSettings ReportWriting::sheetSettings(const QString &nameLine) const
+{
+    route::SheetSettings settings;
+    // A GPX track's name, else the stored route's, without the date it was stored at.
+    settings.title = m_library.offeredName();
+    if (settings.title.isEmpty())
+        settings.title = library::lineTail(nameLine).section(QStringLiteral(" -> "), 0, 0);
+    const route::RouteState &state = m_drawing.state();
+    settings.departureTime = state.departureTime;
+    settings.speeds = {state.gentleSpeed, state.mediumSpeed, state.steepSpeed};
+    settings.pauseMinutes = state.pauseMinutes;
+    settings.pausePoint = int(std::clamp(core::numericValue(m_controls.pausePointBox()->text()), 0.0, 1e6));
+    return settings;
 }
 
 bool ReportWriting::editorMayEnd()

@@ -2,20 +2,24 @@
 
 #include "core/FileStore.h"
 #include "core/Services.h"
+#include "route/TextReport.h"
 
 #include <memory>
 
 namespace gui {
 
 class EditorWindow;
+class LibraryAccess;
 class MainWindowControls;
+class RouteDrawing;
 
 // "Enregistrer texte": the text report of the route on screen, added to a
 // report file, and the editor opened on it under the route's picture.
 class ReportWriting
 {
 public:
-    ReportWriting(MainWindowControls &controls, const core::Services &services, core::FileStore &files);
+    ReportWriting(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
+                  const RouteDrawing &drawing, const LibraryAccess &library);
     ~ReportWriting();
 
     void writeReport();
@@ -24,9 +28,14 @@ public:
     bool editorMayEnd();
 
 private:
+    // The sheet's title and the timing the last drawing used.
+    route::SheetSettings sheetSettings(const QString &nameLine) const;
+
     MainWindowControls &m_controls;
     core::Services m_services;
     core::FileStore &m_files;
+    const RouteDrawing &m_drawing;
+    const LibraryAccess &m_library;
     // Loaded by the first report and kept until the program ends.
     std::unique_ptr<EditorWindow> m_editor;
 };

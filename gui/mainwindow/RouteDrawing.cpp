@@ -42,7 +42,10 @@ RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing)
 {
     // What the grid shows may no longer be what was drawn.
     RouteTableModel *model = controls.routeGrid()->routeModel();
-    const auto changed = [this] { m_gridChanged = true; };
+    const auto changed = [this] {
+        m_gridChanged = true;
+        m_trackClimb.reset();
+    };
     connect(model, &QAbstractItemModel::dataChanged, this, changed);
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -100,6 +103,7 @@ DrawInputs RouteDrawing::readInputs() const
     in.pauseMinutes = m_controls.pauseMinutesBox()->text();
     in.pausePoint = m_controls.pausePointBox()->text();
     in.customScale = m_controls.customScaleCheck()->isChecked();
+    in.trackClimb = m_trackClimb;
     const std::array<QRadioButton *, 5> options = m_controls.verticalScaleOptions();
     const VerticalScale scales[] = {VerticalScale::Optimised, VerticalScale::Half, VerticalScale::Equal,
                                     VerticalScale::Quarter, VerticalScale::ThreeQuarters};
@@ -134,6 +138,7 @@ void RouteDrawing::showOutputs(const DrawOutputs &out)
     m_controls.summaryList()->clear();
     m_controls.itineraryList()->addItems(out.itinerary);
     m_controls.summaryList()->addItems(out.summary);
+    fitSummary();
 
     // Reading the grid leaves its current cell on the last point's distance.
     GridControl *grid = m_controls.routeGrid();
@@ -154,6 +159,28 @@ void RouteDrawing::showOutputs(const DrawOutputs &out)
         m_controls.highAltitudeBox()->setText(*out.highAltitude);
     if (out.scaleCaption)
         gui::setCaption(m_controls.scaleCaptionLabel(), *out.scaleCaption);
+}
+
+// The summary is read at a glance: the list grows downwards to show all its
+// lines, into the free space under it, up to the next control there.
+void RouteDrawing::fitSummary()
+{
+    QListWidget *list = m_controls.summaryList();
+    if (list->count() == 0)
+        return;
+    const int needed = list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth();
+    if (needed <= list->height())
+        return;
+    int room = needed;
+    const QRect placed = list->geometry();
+    for (const QWidget *other : list->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        if (other != list && !other->isHidden() && there.top() > placed.bottom() &&
+            there.left() <= placed.right() && there.right() >= placed.left())
+            room = std::min(room, there.top() - placed.top());
+    }
+    if (room > list->height())
+        list->resize(list->width(), room);
 }
 
 void RouteDrawing::clearProfile()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "route/ClimbDescent.h"
 #include "route/RouteState.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace route {
 struct DrawInputs;
@@ -35,6 +37,9 @@ public:
     void clearProfile();
     // Whether the grid was changed (typed into, filled, resized) since the last drawing.
     bool gridChangedSinceDrawing() const { return m_gridChanged; }
+    // The climb and descent of the whole GPX track just written into the grid;
+    // they stand for the route's own until the grid changes.
+    void setTrackClimb(std::optional<route::ClimbDescent> climb) { m_trackClimb = climb; }
 
     const route::RouteState &state() const { return m_state; }
     route::RouteState &state() { return m_state; }
@@ -50,6 +55,7 @@ private:
     route::DrawInputs readInputs() const;
     route::DrawOptions readOptions(const route::DrawInputs &inputs) const;
     void showOutputs(const route::DrawOutputs &out);
+    void fitSummary();
 
     MainWindowControls &m_controls;
     GridTyping &m_typing;
@@ -57,6 +63,7 @@ private:
     int m_pointCount = 0;
     std::unique_ptr<ScaleSheet> m_scaleSheet;
     bool m_gridChanged = false;
+    std::optional<route::ClimbDescent> m_trackClimb;
 };
 
 } // namespace gui

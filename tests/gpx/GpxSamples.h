@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cmath>
@@ -75,6 +76,63 @@ struct RecordedHike
         body += "</trkseg></trk>\n";
         return gpx11(body);
     }
+};
+
+// A walker going north along a meridian, a fix every `interval` seconds.
+class Recording
+{
+public:
+    Recording(double interval, double noise) : m_interval(interval), m_noise(noise) { fix(); }
+
+    // `metres` of track at `gradient` percent, at `kmh`.
+    void walk(double metres, double gradient, double kmh)
+    {
+        const double perSecond = kmh / 3.6;
+        const int legs = std::max(1, int(std::ceil(metres / (perSecond * m_interval))));
+        for (int k = 0; k < legs; ++k)
+            move(metres / legs, gradient, metres / legs / perSecond);
+    }
+    // Standing still.
+    void stand(double seconds)
+    {
+        for (int k = 0; k < int(seconds / m_interval); ++k)
+            move(0.0, 0.0, m_interval);
+    }
+    // One leg of `metres` taking `seconds`: the recorder off, or a dead battery.
+    void move(double metres, double gradient, double seconds)
+    {
+        m_metres += metres;
+        m_elevation += metres * gradient / 100.0;
+        m_seconds += seconds;
+        fix();
+    }
+
+    QByteArray gpx() const
+    {
+        return gpx11("<trk><name>Boucle</name><trkseg>\n" + m_points + "</trkseg></trk>\n");
+    }
+
+private:
+    void fix()
+    {
+        // About 111 087 m to the degree of latitude here.
+        const double latitude = 42.8 + m_metres / 111087.0;
+        m_seed = m_seed * 1103515245u + 12345u;
+        const double jitter = m_noise * (-1.0 + 2.0 * double(m_seed >> 8) / double(1u << 24));
+        const QDateTime when = QDateTime(QDate(2024, 6, 1), QTime(7, 0), Qt::UTC)
+                                   .addMSecs(qint64(std::llround(m_seconds * 1000)));
+        m_points += point("trkpt", latitude, 0.1,
+                          "<ele>" + fixed(m_elevation + jitter, 2) + "</ele><time>" +
+                              when.toString(Qt::ISODateWithMs).toLatin1() + "</time>");
+    }
+
+    double m_interval;
+    double m_noise;
+    double m_metres = 0.0;
+    double m_elevation = 1000.0;
+    double m_seconds = 0.0;
+    quint32 m_seed = 2024;
+    QByteArray m_points;
 };
 
 } // namespace gpxsamples

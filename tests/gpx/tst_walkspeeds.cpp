@@ -13,63 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A walker going north along a meridian, a fix every `interval` seconds.
-class Recording
-{
-public:
-    Recording(double interval, double noise) : m_interval(interval), m_noise(noise) { fix(); }
-
-    // `metres` of track at `gradient` percent, at `kmh`.
-    void walk(double metres, double gradient, double kmh)
-    {
-        const double perSecond = kmh / 3.6;
-        const int legs = std::max(1, int(std::ceil(metres / (perSecond * m_interval))));
-        for (int k = 0; k < legs; ++k)
-            move(metres / legs, gradient, metres / legs / perSecond);
-    }
-    // Standing still.
-    void stand(double seconds)
-    {
-        for (int k = 0; k < int(seconds / m_interval); ++k)
-            move(0.0, 0.0, m_interval);
-    }
-    // One leg of `metres` taking `seconds`: the recorder off, or a dead battery.
-    void move(double metres, double gradient, double seconds)
-    {
-        m_metres += metres;
-        m_elevation += metres * gradient / 100.0;
-        m_seconds += seconds;
-        fix();
-    }
-
-    QByteArray gpx() const
-    {
-        return gpxsamples::gpx11("<trk><name>Boucle</name><trkseg>\n" + m_points + "</trkseg></trk>\n");
-    }
-
-private:
-    void fix()
-    {
-        // About 111 087 m to the degree of latitude here.
-        const double latitude = 42.8 + m_metres / 111087.0;
-        m_seed = m_seed * 1103515245u + 12345u;
-        const double jitter = m_noise * (-1.0 + 2.0 * double(m_seed >> 8) / double(1u << 24));
-        const QDateTime when = QDateTime(QDate(2024, 6, 1), QTime(7, 0), Qt::UTC)
-                                   .addMSecs(qint64(std::llround(m_seconds * 1000)));
-        m_points += gpxsamples::point("trkpt", latitude, 0.1,
-                                      "<ele>" + gpxsamples::fixed(m_elevation + jitter, 2) + "</ele><time>" +
-                                          when.toString(Qt::ISODateWithMs).toLatin1() + "</time>");
-    }
-
-    double m_interval;
-    double m_noise;
-    double m_metres = 0.0;
-    double m_elevation = 1000.0;
-    double m_seconds = 0.0;
-    quint32 m_seed = 2024;
-    QByteArray m_points;
-};
-
 std::optional<WalkSpeeds> speedsOf(const QByteArray &gpx)
 {
     const ParseResult parsed = parseGpx(gpx);
@@ -97,7 +40,7 @@ private slots:
     {
         QFETCH(double, interval);
         QFETCH(double, noise);
-        Recording r(interval, noise);
+        gpxsamples::Recording r(interval, noise);
         r.walk(1500, 2, 4.8);
         r.stand(300); // a break
         r.walk(1200, 7, 3.6);
@@ -119,7 +62,7 @@ private slots:
 
     void shortClassGivesNoSpeed()
     {
-        Recording r(5.0, 0.0);
+        gpxsamples::Recording r(5.0, 0.0);
         r.walk(2000, 1, 5.2);
         r.walk(250, 16, 2.0); // under 300 m
         r.walk(1000, 0, 5.2);
@@ -143,10 +86,10 @@ private slots:
         QTest::newRow("no elevations") << gpxsamples::gpx11(
             "<trk><trkseg>" + point("trkpt", 42.8, 0.1, "<time>2024-06-01T07:00:00Z</time>") +
             point("trkpt", 42.803, 0.1, "<time>2024-06-01T07:04:00Z</time>") + "</trkseg></trk>");
-        Recording still(5.0, 0.0);
+        gpxsamples::Recording still(5.0, 0.0);
         still.stand(3600);
         QTest::newRow("standing only") << still.gpx();
-        Recording shortWalk(5.0, 0.0);
+        gpxsamples::Recording shortWalk(5.0, 0.0);
         shortWalk.walk(250, 2, 4.0);
         QTest::newRow("250 m in all") << shortWalk.gpx();
     }

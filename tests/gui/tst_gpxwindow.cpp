@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace gui;
@@ -211,6 +213,88 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         QCOMPARE(m_messages.boxes.size(), 1);
         QVERIFY(m_messages.boxes[0].text.startsWith(QString(" Bienvenue !")));
+    }
+
+    // A recorded walk offers its own speeds: Oui writes them into V1 to V3,
+    // with the locale's separator, and draws again with them; Non keeps the boxes.
+    void learnedSpeeds_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Oui") << true;
+        QTest::newRow("Non") << false;
+    }
+    void learnedSpeeds()
+    {
+        QFETCH(bool, yes);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        Recording walk(5.0, 0.0);
+        walk.walk(1500, 2, 4.8);
+        walk.stand(300);
+        walk.walk(1200, 7, 3.6);
+        walk.walk(800, 15, 2.4);
+        walk.walk(700, -13, 2.4);
+        walk.walk(1000, -1, 4.8);
+        const QString path = writeFile(QStringLiteral("marche.gpx"), walk.gpx());
+        m_messages.boxes.clear();
+        m_messages.queueAnswer(yes ? core::MessageService::Answer::Yes : core::MessageService::Answer::No);
+        QVERIFY(m_window->openGpx(path));
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes[0].text,
+                 QString("Cette trace est une marche enregistrée : utiliser ses vitesses ? "
+                         "V1 4,8 km/h, V2 3,6 km/h, V3 2,4 km/h"));
+        QCOMPARE(m_messages.boxes[0].buttons, core::MessageService::Buttons::YesNo);
+        const QStringList boxes = {control<QLineEdit>("Texte7")->text(), control<QLineEdit>("Texte8")->text(),
+                                   control<QLineEdit>("Texte9")->text()};
+        QCOMPARE(boxes, yes ? QStringList({"4,8", "3,6", "2,4"}) : QStringList({"5", "4", "3"}));
+        // The itinerary walks at the speeds in the boxes: the first leg, at 2 %, at V1.
+        const QLocale french(QLocale::French, QLocale::France);
+        const double km = french.toDouble(control<GridControl>("Grille1")->cellText(2, 3));
+        const QString first = lines("Liste1").at(2);
+        const QRegularExpression minutes(QStringLiteral(" (\\d+,\\d) mn "));
+        const QRegularExpressionMatch walked = minutes.match(first);
+        QVERIFY2(walked.hasMatch(), qPrintable(first));
+        QVERIFY2(std::fabs(french.toDouble(walked.captured(1)) - km / (yes ? 4.8 : 5.0) * 60) <= 0.05,
+                 qPrintable(first));
+
+        // A track without times asks nothing.
+        m_messages.boxes.clear();
+        QVERIFY(m_window->openGpx(writeFile(QStringLiteral("pic.gpx"), RecordedHike::file())));
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+
+    // While the route is the import, D+ and D- are the whole track's; once a
+    // cell is changed they are the grid route's own.
+    void climbOfTheWholeTrack()
+    {
+        Recording bumps(5.0, 0.0);
+        for (int i = 0; i < 100; ++i) {
+            bumps.walk(100, 10, 4.0);
+            bumps.walk(100, -10, 4.0);
+        }
+        QVERIFY(m_window->openGpx(writeFile(QStringLiteral("bosses.gpx"), bumps.gpx())));
+        const auto climbOf = [](const QString &line) {
+            const QRegularExpression figures(QStringLiteral("^D\\+ (\\d+) m  D- (\\d+) m$"));
+            const QRegularExpressionMatch match = figures.match(line);
+            return match.hasMatch() ? std::pair(match.captured(1).toInt(), match.captured(2).toInt())
+                                    : std::pair(-1, -1);
+        };
+        // 100 bumps of 10 m, their tops rounded by the smoothing: far more than 50 points can hold.
+        const auto whole = climbOf(lines("Liste2").last());
+        QVERIFY2(whole.first >= 600 && whole.first <= 1000, qPrintable(lines("Liste2").last()));
+
+        auto *grid = control<GridControl>("Grille1");
+        grid->setFocus();
+        grid->setCurrentCell(1, 1);
+        QTest::keyClicks(grid, "Depart");
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        double rises = 0, falls = 0;
+        for (int row = 2; row < grid->rowCount(); ++row) {
+            const double step = grid->cellText(row, 2).toDouble() - grid->cellText(row - 1, 2).toDouble();
+            (step > 0 ? rises : falls) += std::fabs(step);
+        }
+        QCOMPARE(climbOf(lines("Liste2").last()),
+                 std::pair(int(std::lround(rises)), int(std::lround(falls))));
+        QVERIFY(rises < whole.first);
     }
 
     // A dropped .gpx file is opened; other files are not taken.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace route;
@@ -152,6 +153,17 @@ private slots:
                  comma ? fixture::withCommas(fixture::sampleItinerary) : fixture::sampleItinerary);
         QCOMPARE(lines("Liste2"),
                  comma ? fixture::withCommas(fixture::sampleSummary) : fixture::sampleSummary);
+        // The whole summary in sight, without scrolling, over no other control.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *summary = control<QListWidget>("Liste2");
+        QTRY_COMPARE(summary->verticalScrollBar()->maximum(), 0);
+        QVERIFY(summary->visualItemRect(summary->item(summary->count() - 1)).bottom() <
+                summary->viewport()->height());
+        for (QWidget *other : summary->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != summary && other->isVisible())
+                QVERIFY2(!summary->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+        }
         QCOMPARE(control<QLineEdit>("Texte1")->text(), QString(" 14200"));
         QCOMPARE(control<QLineEdit>("Texte2")->text(), QString(" 2285"));
         QCOMPARE(control<QLabel>("Etiquette5")->text(),

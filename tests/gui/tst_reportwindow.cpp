@@ -1,4 +1,5 @@
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SampleReport.h"
 
 #include "core/ProgramFolder.h"
 #include "gui/widgets/PictureBox.h"
@@ -78,16 +79,22 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The sample drawn, a stored route picked: the report file holds the
+    // itinerary, the summary and the sheet's records, to the byte.
     void exportWritesCopiesAndOpensTheEditor()
     {
-        drawAndList(u"03 : Tour du lac"_s);
+        m_clock.set(QDateTime(QDate(2026, 12, 25), QTime(0, 43, 56)));
+        m_window->startUp();
+        m_window->drawProfile();
+        auto *names = control<QListWidget>("Liste4");
+        names->addItems({u"02 : Autre"_s, u"03 : Tour du Pic -> 24/12/2026 18:00:00"_s});
+        names->setCurrentRow(1);
+        m_messages.boxes.clear();
         QTest::mouseClick(control<QPushButton>("Commande8"), Qt::LeftButton);
 
-        QCOMPARE(contents(u"it305.txt"_s), QByteArray("\"Le : 5 / 3 / 2001 \xE0 14 / 30 / 5\"\r\n"
-                                                      "\"03 : Tour du lac\"\r\n"
-                                                      "\"Distance : 20 km\"\r\n"
-                                                      "\"Arriv\xE9"
-                                                      "e : 15 h 10\"\r\n"));
+        QByteArray expected = fixture::sampleReportFile;
+        expected.replace("\"03 : Tour du Pic\"", "\"03 : Tour du Pic -> 24/12/2026 18:00:00\"");
+        QCOMPARE(contents(u"it4356.txt"_s), expected);
 
         // The white-background drawing is on the clipboard.
         const QImage picture = m_clipboard.image();
@@ -103,11 +110,11 @@ private slots:
         QMainWindow *editor = editorWindow();
         QVERIFY(editor);
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->windowTitle(), u"Editeur de texte: it305.txt"_s);
+        QCOMPARE(editor->windowTitle(), u"Editeur de texte: it4356.txt"_s);
         QCOMPARE(editor->findChild<QLabel *>(u"Image1"_s)->size(), picture.size());
         QVERIFY(editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)
                     ->toPlainText()
-                    .startsWith(u"\"Le : 5 / 3 / 2001 à"_s));
+                    .startsWith(u"\"Le : 25 / 12 / 2026 à"_s));
         QCOMPARE(m_program.beepCount, 1);
         QVERIFY(m_messages.boxes.isEmpty());
     }

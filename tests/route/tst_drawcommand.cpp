@@ -136,8 +136,22 @@ private slots:
         QCOMPARE(out.itinerary, QStringList({"01 : Départ.... : 1200 m",
                                              "01 : 1200 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn ",
                                              "01 : Arrivée...   : 1200 m 00.0 Kms  "}));
-        QCOMPARE(out.summary, QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ",
-                                           "Marche : 00 h 00 mn ", "Arriv à : 09 h 00 mn "}));
+        QCOMPARE(out.summary,
+                 QStringList({"Distance : 00.00 Kms  ", "Marche : 000.0 mn  ", "Marche : 00 h 00 mn ",
+                              "Arriv à : 09 h 00 mn ", "D+ 0 m  D- 0 m"}));
+    }
+
+    // The last summary line is the route's climb and descent, or those of the
+    // whole GPX track it was kept from while it is as imported.
+    void climbAndDescentLine()
+    {
+        DrawInputs in =
+            inputsFor(routeOf({{"A", 1000.4, 0}, {"B", 1250.3, 2}, {"C", 1100.2, 2}, {"D", 1180, 1}}));
+        Fixture f;
+        // Rises 249.9 + 79.8 = 329.7, falls 150.1, each rounded once.
+        QCOMPARE(f.run(in).summary.last(), QString("D+ 330 m  D- 150 m"));
+        in.trackClimb = ClimbDescent{412.5, 96.4};
+        QCOMPARE(f.run(in).summary.last(), QString("D+ 413 m  D- 96 m"));
     }
 
     void noPoint()
@@ -276,7 +290,8 @@ private slots:
         QCOMPARE(out.itinerary.at(2),
                  QString("02 : 1100 m 00.0 Kms 00.0 Kms  00.0 %  000.0 mn   09 h 00 mn "));
         QCOMPARE(out.summary.at(5), QString("P % + moy. +10.00 %"));
-        QCOMPARE(out.summary.size(), 6);
+        QCOMPARE(out.summary.size(), 7);
+        QCOMPARE(out.summary.last(), QString("D+ 200 m  D- 0 m"));
 
         // A speed of 0 cannot time its leg: it gets the previous leg's time.
         DrawInputs in = inputsFor(routeOf({{"A", 1000, 0}, {"B", 1000, 2}, {"C", 1500, 5}}));

@@ -28,8 +28,15 @@ inline const QStringList sampleItinerary = {
     "06 : Arrivée...   : 1305 m 20.0 Kms  ",
 };
 inline const QStringList sampleSummary = {
-    "Distance : 20.00 Kms  ", "Marche : 352.5 mn  ", "Marche : 05 h 52 mn ", "Arriv à : 16 h 52 mn ",
-    "Vit.moy. : 3.40 km/h",   "P % + moy. +9.68 %",  "P % - moy. -9.96 %",
+    "Distance : 20.00 Kms  ",
+    "Marche : 352.5 mn  ",
+    "Marche : 05 h 52 mn ",
+    "Arriv à : 16 h 52 mn ",
+    "Vit.moy. : 3.40 km/h",
+    "P % + moy. +9.68 %",
+    "P % - moy. -9.96 %",
+    // Rises 130 + 695, falls 155 + 140 + 695.
+    "D+ 825 m  D- 990 m",
 };
 
 // The same lines where the decimal separator is a comma.
