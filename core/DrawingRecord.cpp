@@ -28,6 +28,82 @@ void DrawingRecord::append(Operation &&operation)
     m_operations.append(std::move(operation));
 }
 
+namespace {
+
+using Operation = DrawingRecord::Operation;
+
+// Runs of lines in one pen go out as one path: a PDF holds far fewer objects.
+class LineRun
+{
+public:
+    explicit LineRun(QPainter &painter) : m_painter(painter) {}
+
+    void add(const Operation &line)
+    {
+        if (m_pen &&
+            (line.colour != m_pen->colour || line.width != m_pen->width || line.style != m_pen->style))
+            flush();
+        m_pen = &line;
+        m_lines.append(QLineF(line.a, line.b));
+    }
+
+    void flush()
+    {
+        if (m_lines.isEmpty())
+            return;
+        m_painter.setPen(QPen(m_pen->colour, m_pen->width, m_pen->style, Qt::RoundCap, Qt::RoundJoin));
+        m_painter.drawLines(m_lines);
+        m_lines.clear();
+    }
+
+private:
+    QPainter &m_painter;
+    QList<QLineF> m_lines;
+    const Operation *m_pen = nullptr;
+};
+
+class LabelPainter
+{
+public:
+    // A font's point size is turned into pixels at the device's resolution,
+    // before the picture's scale: sized so that it covers as many of the
+    // picture's pixels as on screen.
+    explicit LabelPainter(QPainter &painter) : m_painter(painter)
+    {
+        const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+        m_fontFactor = deviceDpi > 0 ? pixelsPerInch / deviceDpi : 1.0;
+    }
+
+    void draw(const Operation &label)
+    {
+        // Labels mostly share one font: set up again only when it changes.
+        if (!m_font || !(label.font == *m_font)) {
+            m_font = label.font;
+            QFont font = label.font;
+            font.setPointSizeF(label.font.pointSizeF() * m_fontFactor);
+            m_painter.setFont(font);
+            m_ascent = QFontMetricsF(font, m_painter.device()).ascent();
+        }
+        m_painter.setPen(label.colour);
+        m_painter.drawText(label.a + QPointF(0.0, m_ascent), label.text);
+    }
+
+private:
+    QPainter &m_painter;
+    double m_fontFactor = 1.0;
+    std::optional<QFont> m_font;
+    double m_ascent = 0.0;
+};
+
+void drawCircle(QPainter &painter, const Operation &circle)
+{
+    painter.setPen(QPen(circle.colour, circle.width, circle.style));
+    painter.setBrush(circle.filled ? QBrush(circle.colour) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(circle.a, circle.radius, circle.radius);
+}
+
+} // namespace
+
 void DrawingRecord::replay(QPainter &painter, const QRectF &target) const
 {
     if (size.width() <= 0.0 || size.height() <= 0.0 || target.isEmpty())
@@ -39,57 +115,24 @@ void DrawingRecord::replay(QPainter &painter, const QRectF &target) const
     painter.scale(target.width() / size.width(), target.height() / size.height());
     painter.setRenderHint(QPainter::Antialiasing, true);
 
-    // A font's point size is turned into pixels at the device's resolution,
-    // before the scale above: sized so that it covers as many of the picture's
-    // pixels as on screen.
-    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    const double fontFactor = deviceDpi > 0 ? pixelsPerInch / deviceDpi : 1.0;
-
-    // Runs of lines in one pen go out as one path: a PDF holds far fewer objects.
-    QList<QLineF> lines;
-    const Operation *linePen = nullptr;
-    auto drawLines = [&] {
-        if (lines.isEmpty())
-            return;
-        painter.setPen(QPen(linePen->colour, linePen->width, linePen->style, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLines(lines);
-        lines.clear();
-    };
-    std::optional<QFont> textFont;
-    double ascent = 0.0;
+    LineRun lines(painter);
+    LabelPainter labels(painter);
     for (const Operation &op : m_operations) {
-        if (op.kind != Operation::Kind::Line) {
-            drawLines();
-        } else if (linePen && (op.colour != linePen->colour || op.width != linePen->width ||
-                               op.style != linePen->style)) {
-            drawLines();
-        }
         switch (op.kind) {
         case Operation::Kind::Line:
-            linePen = &op;
-            lines.append(QLineF(op.a, op.b));
+            lines.add(op);
             break;
         case Operation::Kind::Circle:
-            painter.setPen(QPen(op.colour, op.width, op.style));
-            painter.setBrush(op.filled ? QBrush(op.colour) : QBrush(Qt::NoBrush));
-            painter.drawEllipse(op.a, op.radius, op.radius);
+            lines.flush();
+            drawCircle(painter, op);
             break;
-        case Operation::Kind::Text: {
-            // Labels mostly share one font: set up again only when it changes.
-            if (!textFont || !(op.font == *textFont)) {
-                textFont = op.font;
-                QFont font = op.font;
-                font.setPointSizeF(op.font.pointSizeF() * fontFactor);
-                painter.setFont(font);
-                ascent = QFontMetricsF(font, painter.device()).ascent();
-            }
-            painter.setPen(op.colour);
-            painter.drawText(op.a + QPointF(0.0, ascent), op.text);
+        case Operation::Kind::Text:
+            lines.flush();
+            labels.draw(op);
             break;
-        }
         }
     }
-    drawLines();
+    lines.flush();
     painter.restore();
 }
 

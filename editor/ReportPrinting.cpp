@@ -256,114 +256,173 @@ void paintReportPage(QPainter &painter, const ReportLayout &layout, const Printe
     painter.restore();
 }
 
+namespace {
+
+// Places the sheet's lines one under another, down the pages; a line that
+// does not fit goes to the next page, under the route's name.
+class SheetFlow
+{
+public:
+    using Role = SheetLayout::Role;
+
+    // The layout's area and fonts are set.
+    SheetFlow(SheetLayout &layout, const WalkSheet &sheet, QPaintDevice &device)
+        : m_layout(layout), m_sheet(sheet), m_area(layout.area), m_mm(device.logicalDpiY() / 25.4),
+          m_text(layout.textFont, &device), m_title(layout.titleFont, &device),
+          m_table(layout.tableFont, &device),
+          m_foot(m_area.left(), m_area.bottom() - m_text.height(), m_area.width(), m_text.height()),
+          m_tableAdvance(m_table.horizontalAdvance(QLatin1Char('0'))), m_y(m_area.top())
+    {
+        layout.body = QRectF(m_area.left(), m_area.top(), m_area.width(),
+                             m_foot.top() - gapMillimetres * m_mm - m_area.top());
+    }
+
+    void placeHeading()
+    {
+        place(Role::Title, m_sheet.title, m_title);
+        place(Role::Date, sheetDate(m_sheet.made), m_text);
+        rule();
+        m_y += 1.0 * m_mm;
+        if (!m_sheet.departure.isEmpty())
+            place(Role::Setting, QStringLiteral("Départ : ") + m_sheet.departure, m_text);
+        if (const QString speeds = speedsText(m_sheet); !speeds.isEmpty())
+            place(Role::Setting, speeds, m_text);
+        if (!m_sheet.pause.isEmpty())
+            place(Role::Setting, QStringLiteral("Pause : ") + m_sheet.pause, m_text);
+        m_y += gapMillimetres * m_mm;
+    }
+
+    void placePicture(const PrintedReport &report)
+    {
+        const double aspect = pictureAspect(report);
+        if (aspect <= 0.0)
+            return;
+        QSizeF size(m_area.width(), m_area.width() * aspect);
+        const double highest = std::min(sheetPictureMillimetres * m_mm, bottom() - m_y);
+        if (size.height() > highest)
+            size = QSizeF(highest / aspect, highest);
+        m_layout.picture = QRectF(QPointF(m_area.left() + (m_area.width() - size.width()) / 2, m_y), size);
+        m_y = m_layout.picture.bottom() + gapMillimetres * m_mm;
+        if (hasDrawing(report))
+            m_layout.drawing = inSheetFace(*report.drawing, m_layout.textFont);
+    }
+
+    void placeItinerary()
+    {
+        if (m_sheet.itinerary.isEmpty())
+            return;
+        const QStringList lines = tableLines(itineraryTable(m_sheet.itinerary));
+        // The heads, a rule and at least one row together.
+        room(2 * m_table.height() + m_mm);
+        placeTableHead(lines.first());
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const int before = m_page;
+            room(m_table.height());
+            if (m_page != before)
+                placeTableHead(lines.first());
+            placeRow(Role::TableRow, lines[i]);
+        }
+        m_y += gapMillimetres * m_mm;
+    }
+
+    void placeSummary()
+    {
+        for (const QString &line : m_sheet.summary) {
+            room(m_text.height());
+            place(Role::Summary, line, m_text);
+        }
+    }
+
+    void placeFeet()
+    {
+        m_layout.pageCount = m_page + 1;
+        for (int p = 0; p < m_layout.pageCount; ++p) {
+            const QString number = QStringLiteral("Page %1 / %2").arg(p + 1).arg(m_layout.pageCount);
+            const double width = m_text.horizontalAdvance(number);
+            m_layout.texts.append(
+                {p, Role::Foot, QRectF(m_foot.center().x() - width / 2, m_foot.top(), width, m_foot.height()),
+                 number});
+        }
+    }
+
+private:
+    double bottom() const { return m_layout.body.bottom(); }
+
+    void place(Role role, const QString &line, const QFontMetricsF &metrics)
+    {
+        const double advance = metrics.horizontalAdvance(line);
+        const bool tooLong = advance > m_area.width();
+        const QString shown = tooLong ? metrics.elidedText(line, Qt::ElideRight, m_area.width()) : line;
+        m_layout.texts.append({m_page, role,
+                               QRectF(m_area.left(), m_y,
+                                      tooLong ? metrics.horizontalAdvance(shown) : advance, metrics.height()),
+                               shown});
+        m_y += metrics.height();
+    }
+
+    void placeRow(Role role, const QString &line)
+    {
+        m_layout.texts.append(
+            {m_page, role, QRectF(m_area.left(), m_y, m_tableAdvance * line.size(), m_table.height()), line});
+        m_y += m_table.height();
+    }
+
+    void placeTableHead(const QString &line)
+    {
+        placeRow(Role::TableHead, line);
+        m_layout.rules.append(
+            {m_page, QLineF(m_area.left(), m_y + 0.3 * m_mm, m_area.right(), m_y + 0.3 * m_mm)});
+        m_y += 1.0 * m_mm;
+    }
+
+    void rule()
+    {
+        m_layout.rules.append(
+            {m_page, QLineF(m_area.left(), m_y + 0.5 * m_mm, m_area.right(), m_y + 0.5 * m_mm)});
+        m_y += 1.5 * m_mm;
+    }
+
+    void room(double height)
+    {
+        if (m_y + height <= bottom())
+            return;
+        ++m_page;
+        m_y = m_area.top();
+        place(Role::Continued, m_sheet.title + QStringLiteral(" (suite)"), m_text);
+        rule();
+        m_y += 2.0 * m_mm;
+    }
+
+    SheetLayout &m_layout;
+    const WalkSheet &m_sheet;
+    const QRectF &m_area;
+    const double m_mm;
+    const QFontMetricsF m_text;
+    const QFontMetricsF m_title;
+    const QFontMetricsF m_table;
+    const QRectF m_foot;
+    // Every character of the fixed-width face has the same advance: no shaping needed.
+    const double m_tableAdvance;
+    int m_page = 0;
+    double m_y;
+};
+
+} // namespace
+
 SheetLayout layoutSheet(const WalkSheet &sheet, const PrintedReport &report, QPaintDevice &device)
 {
-    using Role = SheetLayout::Role;
     SheetLayout layout;
-    const double mm = device.logicalDpiY() / 25.4;
     layout.area = QRectF(0, 0, device.width(), device.height());
-    const QRectF &area = layout.area;
     layout.textFont = sheetFont(sheetTextPoints);
     layout.titleFont = sheetFont(sheetTitlePoints);
     layout.tableFont = sheetTableFont(sheetTablePoints);
-    const QFontMetricsF text(layout.textFont, &device);
-    const QFontMetricsF title(layout.titleFont, &device);
-    const QFontMetricsF table(layout.tableFont, &device);
-    const QRectF foot(area.left(), area.bottom() - text.height(), area.width(), text.height());
-    layout.body =
-        QRectF(area.left(), area.top(), area.width(), foot.top() - gapMillimetres * mm - area.top());
-    const double bottom = layout.body.bottom();
 
-    int page = 0;
-    double y = area.top();
-    auto place = [&](Role role, const QString &line, const QFontMetricsF &metrics) {
-        const double advance = metrics.horizontalAdvance(line);
-        const bool tooLong = advance > area.width();
-        const QString shown = tooLong ? metrics.elidedText(line, Qt::ElideRight, area.width()) : line;
-        layout.texts.append(
-            {page, role,
-             QRectF(area.left(), y, tooLong ? metrics.horizontalAdvance(shown) : advance, metrics.height()),
-             shown});
-        y += metrics.height();
-    };
-    // Every character of the fixed-width face has the same advance: no shaping needed.
-    const double tableAdvance = table.horizontalAdvance(QLatin1Char('0'));
-    auto placeRow = [&](Role role, const QString &line) {
-        layout.texts.append(
-            {page, role, QRectF(area.left(), y, tableAdvance * line.size(), table.height()), line});
-        y += table.height();
-    };
-    auto rule = [&] {
-        layout.rules.append({page, QLineF(area.left(), y + 0.5 * mm, area.right(), y + 0.5 * mm)});
-        y += 1.5 * mm;
-    };
-    // A line that does not fit goes to the next page, under the route's name.
-    auto room = [&](double height) {
-        if (y + height <= bottom)
-            return;
-        ++page;
-        y = area.top();
-        place(Role::Continued, sheet.title + QStringLiteral(" (suite)"), text);
-        rule();
-        y += 2.0 * mm;
-    };
-
-    place(Role::Title, sheet.title, title);
-    place(Role::Date, sheetDate(sheet.made), text);
-    rule();
-    y += 1.0 * mm;
-    if (!sheet.departure.isEmpty())
-        place(Role::Setting, QStringLiteral("Départ : ") + sheet.departure, text);
-    if (const QString speeds = speedsText(sheet); !speeds.isEmpty())
-        place(Role::Setting, speeds, text);
-    if (!sheet.pause.isEmpty())
-        place(Role::Setting, QStringLiteral("Pause : ") + sheet.pause, text);
-    y += gapMillimetres * mm;
-
-    const double aspect = pictureAspect(report);
-    if (aspect > 0.0) {
-        QSizeF size(area.width(), area.width() * aspect);
-        const double highest = std::min(sheetPictureMillimetres * mm, bottom - y);
-        if (size.height() > highest)
-            size = QSizeF(highest / aspect, highest);
-        layout.picture = QRectF(QPointF(area.left() + (area.width() - size.width()) / 2, y), size);
-        y = layout.picture.bottom() + gapMillimetres * mm;
-        if (hasDrawing(report))
-            layout.drawing = inSheetFace(*report.drawing, layout.textFont);
-    }
-
-    if (!sheet.itinerary.isEmpty()) {
-        const QStringList lines = tableLines(itineraryTable(sheet.itinerary));
-        auto head = [&] {
-            placeRow(Role::TableHead, lines.first());
-            layout.rules.append({page, QLineF(area.left(), y + 0.3 * mm, area.right(), y + 0.3 * mm)});
-            y += 1.0 * mm;
-        };
-        // The heads, a rule and at least one row together.
-        room(2 * table.height() + mm);
-        head();
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const int before = page;
-            room(table.height());
-            if (page != before)
-                head();
-            placeRow(Role::TableRow, lines[i]);
-        }
-        y += gapMillimetres * mm;
-    }
-
-    for (const QString &line : sheet.summary) {
-        room(text.height());
-        place(Role::Summary, line, text);
-    }
-
-    layout.pageCount = page + 1;
-    for (int p = 0; p < layout.pageCount; ++p) {
-        const QString number = QStringLiteral("Page %1 / %2").arg(p + 1).arg(layout.pageCount);
-        const double width = text.horizontalAdvance(number);
-        layout.texts.append(
-            {p, Role::Foot, QRectF(foot.center().x() - width / 2, foot.top(), width, foot.height()), number});
-    }
+    SheetFlow flow(layout, sheet, device);
+    flow.placeHeading();
+    flow.placePicture(report);
+    flow.placeItinerary();
+    flow.placeSummary();
+    flow.placeFeet();
     return layout;
 }
 
