@@ -469,33 +469,36 @@ void paintSheetPage(QPainter &painter, const SheetLayout &layout, const PrintedR
     painter.restore();
 }
 
+namespace {
+
+// Paints pageCount pages, each on a new page of the device; 0 when the device fails.
+template <typename PaintPage> int paintPages(QPagedPaintDevice &device, int pageCount, PaintPage paintPage)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !device.newPage())
+            return 0;
+        paintPage(painter, page);
+    }
+    painter.end();
+    return pageCount;
+}
+
+} // namespace
+
 int printReport(QPagedPaintDevice &device, const PrintedReport &report)
 {
     if (const std::optional<WalkSheet> sheet = parseReport(report.text)) {
         const SheetLayout layout = layoutSheet(*sheet, report, device);
-        QPainter painter;
-        if (!painter.begin(&device))
-            return 0;
-        for (int page = 0; page < layout.pageCount; ++page) {
-            if (page > 0 && !device.newPage())
-                return 0;
+        return paintPages(device, layout.pageCount, [&](QPainter &painter, int page) {
             paintSheetPage(painter, layout, report, page);
-        }
-        painter.end();
-        return layout.pageCount;
+        });
     }
-
     const ReportLayout layout = layoutReport(report, device);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
-    for (int page = 0; page < layout.pageCount; ++page) {
-        if (page > 0 && !device.newPage())
-            return 0;
-        paintReportPage(painter, layout, report, page);
-    }
-    painter.end();
-    return layout.pageCount;
+    return paintPages(device, layout.pageCount,
+                      [&](QPainter &painter, int page) { paintReportPage(painter, layout, report, page); });
 }
 
 } // namespace editor

@@ -1,6 +1,6 @@
 #include "gpx/TrackClimb.h"
 
-#include "gpx/PointSelection.h"
+#include "gpx/TrackProfile.h"
 
 #include <algorithm>
 
@@ -8,18 +8,10 @@ namespace gpx {
 
 std::optional<TrackClimb> trackClimb(const QList<GpxPoint> &points)
 {
-    QList<Position> places;
-    QList<std::optional<double>> recorded;
-    places.reserve(points.size());
-    recorded.reserve(points.size());
-    for (const GpxPoint &point : points) {
-        places.append(point.position);
-        recorded.append(point.elevation);
-    }
-    if (std::none_of(recorded.begin(), recorded.end(), [](const auto &e) { return e.has_value(); }))
+    const std::optional<TrackProfile> profile = trackProfile(points);
+    if (!profile)
         return std::nullopt;
-    const QList<double> distances = cumulativeDistances(places);
-    return hysteresisClimb(smoothedElevations(distances, filledElevations(distances, recorded)));
+    return hysteresisClimb(profile->elevations);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gpx/WalkSpeeds.h"
 
-#include "gpx/PointSelection.h"
+#include "gpx/TrackProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,21 +79,11 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
 {
     const qsizetype timed =
         std::count_if(points.begin(), points.end(), [](const GpxPoint &p) { return p.time.has_value(); });
-    const bool anyElevation =
-        std::any_of(points.begin(), points.end(), [](const GpxPoint &p) { return p.elevation.has_value(); });
-    if (timed < 2 || !anyElevation)
+    const std::optional<TrackProfile> track = timed < 2 ? std::nullopt : trackProfile(points);
+    if (!track)
         return std::nullopt;
-
-    QList<Position> places;
-    QList<std::optional<double>> recorded;
-    places.reserve(points.size());
-    recorded.reserve(points.size());
-    for (const GpxPoint &point : points) {
-        places.append(point.position);
-        recorded.append(point.elevation);
-    }
-    const QList<double> distances = cumulativeDistances(places);
-    const QList<double> elevations = smoothedElevations(distances, filledElevations(distances, recorded));
+    const QList<double> &distances = track->distances;
+    const QList<double> &elevations = track->elevations;
     const Profile profile(distances, elevations);
 
     std::array<double, 3> metres{};

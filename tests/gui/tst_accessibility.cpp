@@ -1,12 +1,7 @@
 #include "gui/converter/ConverterWindow.h"
 #include "gui/services/WindowAccessibility.h"
-#include "gui/ui/ui_feuille1.h"
-#include "gui/ui/ui_frmabout.h"
-#include "gui/ui/ui_frmeditor.h"
-#include "gui/ui/ui_prf6.h"
-#include "gui/ui/ui_profil2.h"
-#include "gui/ui/ui_profil3.h"
 #include "tests/support/RecordingProgramControl.h"
+#include "tests/support/WindowDefinitions.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -18,27 +13,9 @@ Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
-template <typename Ui, typename Window> std::unique_ptr<QWidget> build()
-{
-    auto window = std::make_unique<Window>();
-    Ui ui;
-    ui.setupUi(window.get());
-    return window;
-}
-
 std::unique_ptr<QWidget> window(const QString &name)
 {
-    if (name == u"Profil2")
-        return build<Ui::Profil2, QWidget>();
-    if (name == u"Prf6")
-        return build<Ui::Prf6, QWidget>();
-    if (name == u"profil3")
-        return build<Ui::Profil3, QWidget>();
-    if (name == u"frmAbout")
-        return build<Ui::frmAbout, QDialog>();
-    if (name == u"frmEditor")
-        return build<Ui::frmEditor, QMainWindow>();
-    return build<Ui::Feuille1, QWidget>();
+    return fixture::definedWindow(name);
 }
 
 QString accessibleName(QObject *object)

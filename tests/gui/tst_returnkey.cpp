@@ -1,12 +1,8 @@
 #include "gui/converter/ConverterWindow.h"
 #include "gui/services/ReturnKeyOnButtons.h"
-#include "gui/ui/ui_feuille1.h"
-#include "gui/ui/ui_frmabout.h"
-#include "gui/ui/ui_frmeditor.h"
-#include "gui/ui/ui_prf6.h"
-#include "gui/ui/ui_profil2.h"
 #include "gui/widgets/GridControl.h"
 #include "tests/support/RecordingProgramControl.h"
+#include "tests/support/WindowDefinitions.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -15,25 +11,9 @@
 
 namespace {
 
-template <typename Ui, typename Window> std::unique_ptr<QWidget> build()
-{
-    auto window = std::make_unique<Window>();
-    Ui ui;
-    ui.setupUi(window.get());
-    return window;
-}
-
 std::unique_ptr<QWidget> window(const QString &name)
 {
-    if (name == u"Profil2")
-        return build<Ui::Profil2, QWidget>();
-    if (name == u"Prf6")
-        return build<Ui::Prf6, QWidget>();
-    if (name == u"frmAbout")
-        return build<Ui::frmAbout, QDialog>();
-    if (name == u"frmEditor")
-        return build<Ui::frmEditor, QMainWindow>();
-    return build<Ui::Feuille1, QWidget>();
+    return fixture::definedWindow(name);
 }
 
 bool showActive(QWidget *window)
