@@ -117,17 +117,10 @@ QString withThousandBlanks(qint64 value)
     return digits;
 }
 
-// One list file as read: nothing read when it is missing or, outside a
-// change, unreadable.
-struct ListFile
-{
-    bool read = false;
-    QByteArray bytes;
-    QList<Record> records;
-};
-
-// The list file, or the French reason it is not listed.
-QString readList(core::FileStore &files, const QString &name, ListReading how, ListFile &list)
+// The bytes of a list file, left empty when it is missing or, outside a
+// change, unreadable; the French reason when it is not listed.
+QString readListBytes(core::FileStore &files, const QString &name, ListReading how,
+                      std::optional<QByteArray> &bytes)
 {
     const std::optional<qint64> size = files.size(name);
     if (!size)
@@ -137,60 +130,192 @@ QString readList(core::FileStore &files, const QString &name, ListReading how, L
                               "(plus de %2 Mo) : il n'a pas été lu, et il est laissé tel quel.")
             .arg(name)
             .arg(MaxListMegabytes);
-    std::optional<QByteArray> bytes = files.read(name);
-    if (!bytes) {
-        return how == ListReading::ForChange ? QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name)
-                                             : QString();
-    }
-    list.records = parseRecords(*bytes, MaxListRecords + 1);
-    if (list.records.size() > MaxListRecords)
-        return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "
-                              "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
-            .arg(name, withThousandBlanks(MaxListRecords));
-    list.read = true;
-    list.bytes = *std::move(bytes);
+    bytes = files.read(name);
+    if (!bytes && how == ListReading::ForChange)
+        return QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name);
     return QString();
+}
+
+QString tooManyRecords(const QString &name)
+{
+    return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "
+                          "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
+        .arg(name, withThousandBlanks(MaxListRecords));
+}
+
+void writeBackups(core::FileStore &files, const std::optional<QByteArray> &index,
+                  const std::optional<QByteArray> &names)
+{
+    // A backup that fails changes nothing listed.
+    if (index)
+        files.write(indexBackupName(), *index);
+    if (names)
+        files.write(nameBackupName(), *names);
+}
+
+enum class ListKind
+{
+    Index,
+    Names,
+};
+
+// Digits a double holds exactly: such a number needs no conversion to be shown.
+constexpr qsizetype MaxPlainDigits = 15;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a field of 1 to MaxPlainDigits digits at `at`, bare or
+// between double quotes, with `at` moved past it; empty for any other field.
+QByteArrayView digitsField(QByteArrayView line, qsizetype &at)
+{
+    const bool quoted = at < line.size() && line[at] == '"';
+    const qsizetype begin = at + (quoted ? 1 : 0);
+    qsizetype end = begin;
+    while (end < line.size() && isDigit(line[end]))
+        ++end;
+    if (end == begin || end - begin > MaxPlainDigits)
+        return {};
+    if (quoted && (end == line.size() || line[end++] != '"'))
+        return {};
+    at = end;
+    return line.sliced(begin, end - begin - (quoted ? 1 : 0));
+}
+
+// Digits as listField shows their number: without the zeros before them, at least two.
+qsizetype shownDigitCount(QByteArrayView digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == '0')
+        ++first;
+    return std::max<qsizetype>(digits.size() - first, 2);
+}
+
+QChar *writeShownDigits(QByteArrayView digits, QChar *out)
+{
+    const qsizetype shown = shownDigitCount(digits);
+    for (qsizetype i = digits.size() - shown; i < digits.size(); ++i)
+        *out++ = QLatin1Char(i < 0 ? '0' : digits[i]);
+    return out;
+}
+
+// The list line of a record line as the program writes it ("12,7", "12,\"name\"",
+// the numbers also quoted), built in one string; nothing for any other line,
+// which the record rules read.
+std::optional<QString> usualListLine(QByteArrayView line, ListKind kind)
+{
+    qsizetype at = 0;
+    const QByteArrayView number = digitsField(line, at);
+    if (number.isEmpty() || at == line.size() || line[at] != ',')
+        return std::nullopt;
+    ++at;
+    QByteArrayView tail;
+    qsizetype tailLength = 0;
+    if (kind == ListKind::Index) {
+        tail = digitsField(line, at);
+        if (tail.isEmpty() || at != line.size())
+            return std::nullopt;
+        tailLength = shownDigitCount(tail);
+    } else {
+        // The name between its quotes, which end the line.
+        if (line.size() - at < 2 || line[at] != '"' || line.back() != '"')
+            return std::nullopt;
+        tail = line.sliced(at + 1, line.size() - at - 2);
+        if (tail.contains('"'))
+            return std::nullopt;
+        tailLength = tail.size();
+    }
+    QString text(shownDigitCount(number) + Separator.size() + tailLength, Qt::Uninitialized);
+    QChar *out = writeShownDigits(number, text.data());
+    for (const QChar c : Separator)
+        *out++ = c;
+    if (kind == ListKind::Index)
+        writeShownDigits(tail, out);
+    else
+        core::fromWindows1252(tail, out);
+    return text;
+}
+
+// The list lines of a list file, in one pass over its bytes, with the line
+// ends and blank lines of parseRecords. False past maxLines records.
+bool readListLines(QByteArrayView bytes, ListKind kind, qsizetype maxLines, QStringList &lines)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        std::optional<QString> listLine = usualListLine(line, kind);
+        if (!listLine) {
+            const Record record = parseRecord(line);
+            if (!record.isEmpty())
+                listLine = kind == ListKind::Index ? indexLine(record) : nameLine(record);
+        }
+        if (listLine) {
+            if (lines.size() == maxLines)
+                return false;
+            lines.append(*std::move(listLine));
+        }
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return true;
 }
 
 } // namespace
 
 std::optional<StoredLists> readLists(core::FileStore &files, ListReading how, QString &error)
 {
-    ListFile index;
-    ListFile names;
-    error = readList(files, indexFileName(), how, index);
-    if (error.isEmpty())
-        error = readList(files, nameFileName(), how, names);
-    if (!error.isEmpty())
-        return std::nullopt;
-    if (how == ListReading::WithBackups) {
-        // A backup that fails changes nothing listed.
-        if (index.read)
-            files.write(indexBackupName(), index.bytes);
-        if (names.read)
-            files.write(nameBackupName(), names.bytes);
+    StoredLists lists;
+    std::optional<QByteArray> bytes[2];
+    const QString names[2] = {indexFileName(), nameFileName()};
+    QList<Record> *records[2] = {&lists.indexRecords, &lists.nameRecords};
+    for (int i = 0; i < 2; ++i) {
+        error = readListBytes(files, names[i], how, bytes[i]);
+        if (!error.isEmpty())
+            return std::nullopt;
+        if (!bytes[i])
+            continue;
+        *records[i] = parseRecords(*bytes[i], MaxListRecords + 1);
+        if (records[i]->size() > MaxListRecords) {
+            error = tooManyRecords(names[i]);
+            return std::nullopt;
+        }
     }
-    return StoredLists{index.bytes, names.bytes, index.records, names.records};
-}
-
-Listing listingOf(const StoredLists &lists)
-{
-    Listing listing;
-    listing.indexLines.reserve(lists.indexRecords.size());
-    for (const Record &record : lists.indexRecords)
-        listing.indexLines.append(indexLine(record));
-    listing.nameLines.reserve(lists.nameRecords.size());
-    for (const Record &record : lists.nameRecords)
-        listing.nameLines.append(nameLine(record));
-    return listing;
+    if (how == ListReading::WithBackups)
+        writeBackups(files, bytes[0], bytes[1]);
+    lists.indexBytes = bytes[0].value_or(QByteArray());
+    lists.nameBytes = bytes[1].value_or(QByteArray());
+    return lists;
 }
 
 std::optional<Listing> readListing(core::FileStore &files, QString &error, ListReading how)
 {
-    const std::optional<StoredLists> lists = readLists(files, how, error);
-    if (!lists)
-        return std::nullopt;
-    return listingOf(*lists);
+    Listing listing;
+    std::optional<QByteArray> bytes[2];
+    const QString names[2] = {indexFileName(), nameFileName()};
+    const ListKind kinds[2] = {ListKind::Index, ListKind::Names};
+    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
+    for (int i = 0; i < 2; ++i) {
+        error = readListBytes(files, names[i], how, bytes[i]);
+        if (!error.isEmpty())
+            return std::nullopt;
+        if (bytes[i] && !readListLines(*bytes[i], kinds[i], MaxListRecords, *lines[i])) {
+            error = tooManyRecords(names[i]);
+            return std::nullopt;
+        }
+        // Only what the window shows is kept.
+        if (how != ListReading::WithBackups)
+            bytes[i].reset();
+    }
+    if (how == ListReading::WithBackups)
+        writeBackups(files, bytes[0], bytes[1]);
+    return listing;
 }
 
 QString displayText(const Field &field, const QLocale &locale)

@@ -80,8 +80,8 @@ struct Listing
     QStringList nameLines;
 };
 
-Listing listingOf(const StoredLists &lists);
-// readLists, as list lines.
+// The same reading and refusals as readLists, straight into list lines
+// (indexLine and nameLine of each record), without keeping the records.
 std::optional<Listing> readListing(core::FileStore &files, QString &error,
                                    ListReading how = ListReading::ForWindow);
 
