@@ -373,8 +373,13 @@ bool PictureBox::event(QEvent *event)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    flush();
     QPainter p(this);
+    // Nothing drawn yet: the background is painted without a backing image.
+    if (m_image.isNull() && m_queue.isEmpty()) {
+        p.fillRect(contentsRect(), QColor(m_pendingErase.value_or(backgroundColour()).rgb()));
+        return;
+    }
+    flush();
     p.drawImage(contentsRect().topLeft(), backing());
 }
 
