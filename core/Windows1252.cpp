@@ -30,17 +30,12 @@ std::optional<char> windows1252Byte(char32_t c)
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    fromWindows1252(bytes, text.data());
-    return text;
-}
-
-QChar *fromWindows1252(QByteArrayView bytes, QChar *out)
-{
+    QChar *out = text.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         *out++ = (u >= 0x80 && u < 0xA0) ? QChar(highTable[u - 0x80]) : QChar(char16_t(u));
     }
-    return out;
+    return text;
 }
 
 QByteArray toWindows1252(QStringView text)

@@ -17,9 +17,6 @@ namespace core {
 std::optional<char> windows1252Byte(char32_t c);
 
 QString fromWindows1252(QByteArrayView bytes);
-// The same characters written from out on, which has room for one per byte:
-// for a text built in place without a string of its own.
-QChar *fromWindows1252(QByteArrayView bytes, QChar *out);
 
 // A character outside the set becomes "?" (a surrogate pair, one "?").
 QByteArray toWindows1252(QStringView text);

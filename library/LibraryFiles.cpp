@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace library {
@@ -185,62 +186,55 @@ QByteArrayView digitsField(QByteArrayView line, qsizetype &at)
 }
 
 // Digits as listField shows their number: without the zeros before them, at least two.
-qsizetype shownDigitCount(QByteArrayView digits)
+QByteArrayView shownDigits(QByteArrayView digits, char (&twoDigits)[2])
 {
     qsizetype first = 0;
     while (first < digits.size() && digits[first] == '0')
         ++first;
-    return std::max<qsizetype>(digits.size() - first, 2);
+    if (digits.size() - first >= 2)
+        return digits.sliced(first);
+    twoDigits[0] = '0';
+    twoDigits[1] = first < digits.size() ? digits[first] : '0';
+    return QByteArrayView(twoDigits, 2);
 }
 
-QChar *writeShownDigits(QByteArrayView digits, QChar *out)
-{
-    const qsizetype shown = shownDigitCount(digits);
-    for (qsizetype i = digits.size() - shown; i < digits.size(); ++i)
-        *out++ = QLatin1Char(i < 0 ? '0' : digits[i]);
-    return out;
-}
-
-// The list line of a record line as the program writes it ("12,7", "12,\"name\"",
-// the numbers also quoted), built in one string; nothing for any other line,
+// A record line as the program writes it ("12,7", "12,\"name\"", the numbers
+// also quoted) goes straight into its list line; false for any other line,
 // which the record rules read.
-std::optional<QString> usualListLine(QByteArrayView line, ListKind kind)
+bool appendUsualLine(QByteArrayView line, ListKind kind, ListLines &lines)
 {
     qsizetype at = 0;
     const QByteArrayView number = digitsField(line, at);
     if (number.isEmpty() || at == line.size() || line[at] != ',')
-        return std::nullopt;
+        return false;
     ++at;
     QByteArrayView tail;
-    qsizetype tailLength = 0;
+    char tailDigits[2];
     if (kind == ListKind::Index) {
-        tail = digitsField(line, at);
-        if (tail.isEmpty() || at != line.size())
-            return std::nullopt;
-        tailLength = shownDigitCount(tail);
+        const QByteArrayView rows = digitsField(line, at);
+        if (rows.isEmpty() || at != line.size())
+            return false;
+        tail = shownDigits(rows, tailDigits);
     } else {
-        // The name between its quotes, which end the line.
+        // The name between its quotes, which end the line: its bytes as they are.
         if (line.size() - at < 2 || line[at] != '"' || line.back() != '"')
-            return std::nullopt;
+            return false;
         tail = line.sliced(at + 1, line.size() - at - 2);
         if (tail.contains('"'))
-            return std::nullopt;
-        tailLength = tail.size();
+            return false;
     }
-    QString text(shownDigitCount(number) + Separator.size() + tailLength, Qt::Uninitialized);
-    QChar *out = writeShownDigits(number, text.data());
-    for (const QChar c : Separator)
-        *out++ = c;
-    if (kind == ListKind::Index)
-        writeShownDigits(tail, out);
-    else
-        core::fromWindows1252(tail, out);
-    return text;
+    char numberDigits[2];
+    char head[MaxPlainDigits + 3];
+    const QByteArrayView shown = shownDigits(number, numberDigits);
+    std::copy(shown.begin(), shown.end(), head);
+    std::copy_n(" : ", 3, head + shown.size());
+    lines.append(QByteArrayView(head, shown.size() + 3), tail);
+    return true;
 }
 
 // The list lines of a list file, in one pass over its bytes, with the line
 // ends and blank lines of parseRecords. False past maxLines records.
-bool readListLines(QByteArrayView bytes, ListKind kind, qsizetype maxLines, QStringList &lines)
+bool readListLines(QByteArrayView bytes, ListKind kind, qsizetype maxLines, ListLines &lines)
 {
     const qsizetype n = bytes.size();
     qsizetype start = 0;
@@ -249,21 +243,19 @@ bool readListLines(QByteArrayView bytes, ListKind kind, qsizetype maxLines, QStr
         while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         const QByteArrayView line = bytes.sliced(start, end - start);
-        std::optional<QString> listLine = usualListLine(line, kind);
-        if (!listLine) {
+        if (!appendUsualLine(line, kind, lines)) {
             const Record record = parseRecord(line);
+            // Every character of the line comes from the file's bytes: it has its byte.
             if (!record.isEmpty())
-                listLine = kind == ListKind::Index ? indexLine(record) : nameLine(record);
+                lines.append(toWindows1252(kind == ListKind::Index ? indexLine(record) : nameLine(record)));
         }
-        if (listLine) {
-            if (lines.size() == maxLines)
-                return false;
-            lines.append(*std::move(listLine));
-        }
+        if (lines.size() > maxLines)
+            return false;
         if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
+    lines.squeeze();
     return true;
 }
 
@@ -294,13 +286,13 @@ std::optional<StoredLists> readLists(core::FileStore &files, ListReading how, QS
     return lists;
 }
 
-std::optional<Listing> readListing(core::FileStore &files, QString &error, ListReading how)
+std::optional<ListingText> readListingText(core::FileStore &files, QString &error, ListReading how)
 {
-    Listing listing;
+    ListingText listing;
     std::optional<QByteArray> bytes[2];
     const QString names[2] = {indexFileName(), nameFileName()};
     const ListKind kinds[2] = {ListKind::Index, ListKind::Names};
-    QStringList *lines[2] = {&listing.indexLines, &listing.nameLines};
+    ListLines *lines[2] = {&listing.indexLines, &listing.nameLines};
     for (int i = 0; i < 2; ++i) {
         error = readListBytes(files, names[i], how, bytes[i]);
         if (!error.isEmpty())
@@ -316,6 +308,43 @@ std::optional<Listing> readListing(core::FileStore &files, QString &error, ListR
     if (how == ListReading::WithBackups)
         writeBackups(files, bytes[0], bytes[1]);
     return listing;
+}
+
+std::optional<Listing> readListing(core::FileStore &files, QString &error, ListReading how)
+{
+    const std::optional<ListingText> text = readListingText(files, error, how);
+    if (!text)
+        return std::nullopt;
+    return Listing{text->indexLines.toStringList(), text->nameLines.toStringList()};
+}
+
+QString ListLines::at(qsizetype i) const
+{
+    const qsizetype begin = m_starts[i];
+    const qsizetype end = i + 1 < m_starts.size() ? qsizetype(m_starts[i + 1]) : m_bytes.size();
+    return fromWindows1252(QByteArrayView(m_bytes).sliced(begin, end - begin));
+}
+
+QStringList ListLines::toStringList() const
+{
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        lines.append(at(i));
+    return lines;
+}
+
+void ListLines::append(QByteArrayView head, QByteArrayView tail)
+{
+    m_starts.append(quint32(m_bytes.size()));
+    m_bytes.append(head);
+    m_bytes.append(tail);
+}
+
+void ListLines::squeeze()
+{
+    m_bytes.squeeze();
+    m_starts.squeeze();
 }
 
 QString displayText(const Field &field, const QLocale &locale)
