@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace library {
@@ -117,17 +118,10 @@ QString withThousandBlanks(qint64 value)
     return digits;
 }
 
-// One list file as read: nothing read when it is missing or, outside a
-// change, unreadable.
-struct ListFile
-{
-    bool read = false;
-    QByteArray bytes;
-    QList<Record> records;
-};
-
-// The list file, or the French reason it is not listed.
-QString readList(core::FileStore &files, const QString &name, ListReading how, ListFile &list)
+// The bytes of a list file, left empty when it is missing or, outside a
+// change, unreadable; the French reason when it is not listed.
+QString readListBytes(core::FileStore &files, const QString &name, ListReading how,
+                      std::optional<QByteArray> &bytes)
 {
     const std::optional<qint64> size = files.size(name);
     if (!size)
@@ -137,60 +131,220 @@ QString readList(core::FileStore &files, const QString &name, ListReading how, L
                               "(plus de %2 Mo) : il n'a pas été lu, et il est laissé tel quel.")
             .arg(name)
             .arg(MaxListMegabytes);
-    std::optional<QByteArray> bytes = files.read(name);
-    if (!bytes) {
-        return how == ListReading::ForChange ? QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name)
-                                             : QString();
-    }
-    list.records = parseRecords(*bytes, MaxListRecords + 1);
-    if (list.records.size() > MaxListRecords)
-        return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "
-                              "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
-            .arg(name, withThousandBlanks(MaxListRecords));
-    list.read = true;
-    list.bytes = *std::move(bytes);
+    bytes = files.read(name);
+    if (!bytes && how == ListReading::ForChange)
+        return QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name);
     return QString();
+}
+
+QString tooManyRecords(const QString &name)
+{
+    return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "
+                          "bibliothèque : il n'a pas été lu, et il est laissé tel quel.")
+        .arg(name, withThousandBlanks(MaxListRecords));
+}
+
+void writeBackups(core::FileStore &files, const std::optional<QByteArray> &index,
+                  const std::optional<QByteArray> &names)
+{
+    // A backup that fails changes nothing listed.
+    if (index)
+        files.write(indexBackupName(), *index);
+    if (names)
+        files.write(nameBackupName(), *names);
+}
+
+enum class ListKind
+{
+    Index,
+    Names,
+};
+
+// Digits a double holds exactly: such a number needs no conversion to be shown.
+constexpr qsizetype MaxPlainDigits = 15;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a field of 1 to MaxPlainDigits digits at `at`, bare or
+// between double quotes, with `at` moved past it; empty for any other field.
+QByteArrayView digitsField(QByteArrayView line, qsizetype &at)
+{
+    const bool quoted = at < line.size() && line[at] == '"';
+    const qsizetype begin = at + (quoted ? 1 : 0);
+    qsizetype end = begin;
+    while (end < line.size() && isDigit(line[end]))
+        ++end;
+    if (end == begin || end - begin > MaxPlainDigits)
+        return {};
+    if (quoted && (end == line.size() || line[end++] != '"'))
+        return {};
+    at = end;
+    return line.sliced(begin, end - begin - (quoted ? 1 : 0));
+}
+
+// Digits as listField shows their number: without the zeros before them, at least two.
+QByteArrayView shownDigits(QByteArrayView digits, char (&twoDigits)[2])
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == '0')
+        ++first;
+    if (digits.size() - first >= 2)
+        return digits.sliced(first);
+    twoDigits[0] = '0';
+    twoDigits[1] = first < digits.size() ? digits[first] : '0';
+    return QByteArrayView(twoDigits, 2);
+}
+
+// A record line as the program writes it ("12,7", "12,\"name\"", the numbers
+// also quoted) goes straight into its list line; false for any other line,
+// which the record rules read.
+bool appendUsualLine(QByteArrayView line, ListKind kind, ListLines &lines)
+{
+    qsizetype at = 0;
+    const QByteArrayView number = digitsField(line, at);
+    if (number.isEmpty() || at == line.size() || line[at] != ',')
+        return false;
+    ++at;
+    QByteArrayView tail;
+    char tailDigits[2];
+    if (kind == ListKind::Index) {
+        const QByteArrayView rows = digitsField(line, at);
+        if (rows.isEmpty() || at != line.size())
+            return false;
+        tail = shownDigits(rows, tailDigits);
+    } else {
+        // The name between its quotes, which end the line: its bytes as they are.
+        if (line.size() - at < 2 || line[at] != '"' || line.back() != '"')
+            return false;
+        tail = line.sliced(at + 1, line.size() - at - 2);
+        if (tail.contains('"'))
+            return false;
+    }
+    char numberDigits[2];
+    char head[MaxPlainDigits + 3];
+    const QByteArrayView shown = shownDigits(number, numberDigits);
+    std::copy(shown.begin(), shown.end(), head);
+    std::copy_n(" : ", 3, head + shown.size());
+    lines.append(QByteArrayView(head, shown.size() + 3), tail);
+    return true;
+}
+
+// The list lines of a list file, in one pass over its bytes, with the line
+// ends and blank lines of parseRecords. False past maxLines records.
+bool readListLines(QByteArrayView bytes, ListKind kind, qsizetype maxLines, ListLines &lines)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        if (!appendUsualLine(line, kind, lines)) {
+            const Record record = parseRecord(line);
+            // Every character of the line comes from the file's bytes: it has its byte.
+            if (!record.isEmpty())
+                lines.append(toWindows1252(kind == ListKind::Index ? indexLine(record) : nameLine(record)));
+        }
+        if (lines.size() > maxLines)
+            return false;
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    lines.squeeze();
+    return true;
 }
 
 } // namespace
 
 std::optional<StoredLists> readLists(core::FileStore &files, ListReading how, QString &error)
 {
-    ListFile index;
-    ListFile names;
-    error = readList(files, indexFileName(), how, index);
-    if (error.isEmpty())
-        error = readList(files, nameFileName(), how, names);
-    if (!error.isEmpty())
-        return std::nullopt;
-    if (how == ListReading::WithBackups) {
-        // A backup that fails changes nothing listed.
-        if (index.read)
-            files.write(indexBackupName(), index.bytes);
-        if (names.read)
-            files.write(nameBackupName(), names.bytes);
+    StoredLists lists;
+    std::optional<QByteArray> bytes[2];
+    const QString names[2] = {indexFileName(), nameFileName()};
+    QList<Record> *records[2] = {&lists.indexRecords, &lists.nameRecords};
+    for (int i = 0; i < 2; ++i) {
+        error = readListBytes(files, names[i], how, bytes[i]);
+        if (!error.isEmpty())
+            return std::nullopt;
+        if (!bytes[i])
+            continue;
+        *records[i] = parseRecords(*bytes[i], MaxListRecords + 1);
+        if (records[i]->size() > MaxListRecords) {
+            error = tooManyRecords(names[i]);
+            return std::nullopt;
+        }
     }
-    return StoredLists{index.bytes, names.bytes, index.records, names.records};
+    if (how == ListReading::WithBackups)
+        writeBackups(files, bytes[0], bytes[1]);
+    lists.indexBytes = bytes[0].value_or(QByteArray());
+    lists.nameBytes = bytes[1].value_or(QByteArray());
+    return lists;
 }
 
-Listing listingOf(const StoredLists &lists)
+std::optional<ListingText> readListingText(core::FileStore &files, QString &error, ListReading how)
 {
-    Listing listing;
-    listing.indexLines.reserve(lists.indexRecords.size());
-    for (const Record &record : lists.indexRecords)
-        listing.indexLines.append(indexLine(record));
-    listing.nameLines.reserve(lists.nameRecords.size());
-    for (const Record &record : lists.nameRecords)
-        listing.nameLines.append(nameLine(record));
+    ListingText listing;
+    std::optional<QByteArray> bytes[2];
+    const QString names[2] = {indexFileName(), nameFileName()};
+    const ListKind kinds[2] = {ListKind::Index, ListKind::Names};
+    ListLines *lines[2] = {&listing.indexLines, &listing.nameLines};
+    for (int i = 0; i < 2; ++i) {
+        error = readListBytes(files, names[i], how, bytes[i]);
+        if (!error.isEmpty())
+            return std::nullopt;
+        if (bytes[i] && !readListLines(*bytes[i], kinds[i], MaxListRecords, *lines[i])) {
+            error = tooManyRecords(names[i]);
+            return std::nullopt;
+        }
+        // Only what the window shows is kept.
+        if (how != ListReading::WithBackups)
+            bytes[i].reset();
+    }
+    if (how == ListReading::WithBackups)
+        writeBackups(files, bytes[0], bytes[1]);
     return listing;
 }
 
 std::optional<Listing> readListing(core::FileStore &files, QString &error, ListReading how)
 {
-    const std::optional<StoredLists> lists = readLists(files, how, error);
-    if (!lists)
+    const std::optional<ListingText> text = readListingText(files, error, how);
+    if (!text)
         return std::nullopt;
-    return listingOf(*lists);
+    return Listing{text->indexLines.toStringList(), text->nameLines.toStringList()};
+}
+
+QString ListLines::at(qsizetype i) const
+{
+    const qsizetype begin = m_starts[i];
+    const qsizetype end = i + 1 < m_starts.size() ? qsizetype(m_starts[i + 1]) : m_bytes.size();
+    return fromWindows1252(QByteArrayView(m_bytes).sliced(begin, end - begin));
+}
+
+QStringList ListLines::toStringList() const
+{
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        lines.append(at(i));
+    return lines;
+}
+
+void ListLines::append(QByteArrayView head, QByteArrayView tail)
+{
+    m_starts.append(quint32(m_bytes.size()));
+    m_bytes.append(head);
+    m_bytes.append(tail);
+}
+
+void ListLines::squeeze()
+{
+    m_bytes.squeeze();
+    m_starts.squeeze();
 }
 
 QString displayText(const Field &field, const QLocale &locale)

@@ -80,8 +80,39 @@ struct Listing
     QStringList nameLines;
 };
 
-Listing listingOf(const StoredLists &lists);
-// readLists, as list lines.
+// The list lines of one list file in one block: their characters as bytes of
+// the files' set (every character of a list line comes from a list file), one
+// line after the other, rather than a string each.
+class ListLines
+{
+public:
+    qsizetype size() const { return m_starts.size(); }
+    bool isEmpty() const { return m_starts.isEmpty(); }
+    QString at(qsizetype i) const;
+    QStringList toStringList() const;
+
+    // One more line: head then tail, in the set's bytes.
+    void append(QByteArrayView head, QByteArrayView tail = {});
+    // Gives back the room reserved beyond the lines.
+    void squeeze();
+
+private:
+    QByteArray m_bytes;
+    QList<quint32> m_starts; // where each line starts; it ends where the next one starts
+};
+
+struct ListingText
+{
+    ListLines indexLines;
+    ListLines nameLines;
+};
+
+// The same reading and refusals as readLists, straight into list lines
+// (indexLine and nameLine of each record) in one pass over each file's bytes,
+// without keeping the records.
+std::optional<ListingText> readListingText(core::FileStore &files, QString &error,
+                                           ListReading how = ListReading::ForWindow);
+// The same, one string a line.
 std::optional<Listing> readListing(core::FileStore &files, QString &error,
                                    ListReading how = ListReading::ForWindow);
 

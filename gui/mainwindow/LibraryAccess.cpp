@@ -2,6 +2,7 @@
 
 #include "core/TextValues.h"
 #include "gui/librarywindow/LibraryWindow.h"
+#include "gui/mainwindow/ListLineItem.h"
 #include "gui/mainwindow/MainWindowControls.h"
 #include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/Caption.h"
@@ -66,22 +67,18 @@ void LibraryAccess::listLibrary()
 
     // Damaged lists far too large are not read: the view stays empty.
     QString refusal;
-    const std::optional<library::Listing> read = library::readListing(m_files, refusal);
+    std::optional<library::ListingText> read = library::readListingText(m_files, refusal);
     if (!read) {
         m_services.messages->message(core::MessageService::Box{
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
         return;
     }
-    // One layout of each list for all its lines.
-    for (QListWidget *list : {routes, names})
-        list->setUpdatesEnabled(false);
-    routes->addItems(read->indexLines);
-    names->addItems(read->nameLines);
-    for (QListWidget *list : {routes, names})
-        list->setUpdatesEnabled(true);
+    const bool empty = read->indexLines.isEmpty();
+    ListLineItem::showLines(routes, std::move(read->indexLines));
+    ListLineItem::showLines(names, std::move(read->nameLines));
     m_listedStamp = library::listingStamp(m_files);
     // A first start: the caption under the empty lists says what can be done.
-    if (read->indexLines.isEmpty())
+    if (empty)
         gui::setWrappedCaption(m_controls.routeFileLabel(), emptyLibraryCaption(),
                                m_controls.storedNamesList()->geometry().right() -
                                    m_controls.routeFileLabel()->x());
@@ -201,18 +198,17 @@ void LibraryAccess::refreshLibrary()
         return;
     m_listedStamp = stamp;
     QString refusal;
-    const std::optional<library::Listing> read = library::readListing(m_files, refusal);
+    std::optional<library::ListingText> read = library::readListingText(m_files, refusal);
     if (!read)
         return;
     QListWidget *lists[2] = {m_controls.storedRoutesList(), m_controls.storedNamesList()};
-    const QStringList *lines[2] = {&read->indexLines, &read->nameLines};
+    library::ListLines *lines[2] = {&read->indexLines, &read->nameLines};
     for (int i = 0; i < 2; ++i) {
-        if (listLines(lists[i]) == *lines[i])
+        if (listLines(lists[i]) == lines[i]->toStringList())
             continue;
         const QSignalBlocker quiet(lists[i]);
         const int row = lists[i]->currentRow();
-        lists[i]->clear();
-        lists[i]->addItems(*lines[i]);
+        ListLineItem::showLines(lists[i], std::move(*lines[i]));
         lists[i]->setCurrentRow(std::min(row, int(lists[i]->count()) - 1));
     }
 }

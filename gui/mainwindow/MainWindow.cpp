@@ -10,6 +10,7 @@
 #include "gui/mainwindow/ReportWriting.h"
 #include "gui/mainwindow/RouteCommands.h"
 #include "gui/mainwindow/RouteDrawing.h"
+#include "gui/ui/WindowIcons.h"
 #include "gui/widgets/Caption.h"
 #include "gui/widgets/GridControl.h"
 #include "gui/widgets/PictureBox.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -59,7 +61,7 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, e
     MainWindowControls &controls = *m_controls;
     // The designed place, for when the window is restored from maximised.
     move(core::toPixels(600), core::toPixels(795));
-    setWindowIcon(QIcon(QStringLiteral(":/tracelia/tracelia.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(windows::traceliaIcon())));
     // The four scale boxes have the plainer look of their design: no border.
     for (QLineEdit *box : {controls.horizontalScaleBox(), controls.verticalScaleBox(),
                            controls.lowAltitudeBox(), controls.highAltitudeBox()})

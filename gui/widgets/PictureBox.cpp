@@ -25,6 +25,20 @@ constexpr int maxQueued = 20000;
 // pixels as the window design (15 twips per pixel).
 constexpr int dotsPerMetre = int(core::pixelsPerInch / 0.0254 + 0.5);
 
+// Texts are measured at the backing image's resolution on an image of one
+// pixel: a picture drawn on while hidden gets its backing only when it is
+// shown or read (the clipboard copy, the scale sheet).
+const QImage &measuringImage()
+{
+    static const QImage image = [] {
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.setDotsPerMeterX(dotsPerMetre);
+        one.setDotsPerMeterY(dotsPerMetre);
+        return one;
+    }();
+    return image;
+}
+
 bool isFar(QPointF p)
 {
     return !(std::abs(p.x()) < farLimit && std::abs(p.y()) < farLimit);
@@ -196,7 +210,7 @@ const PictureBox::PrintFont &PictureBox::printFont(double points) const
     f.font = font();
     f.font.setPointSizeF(points);
     f.key = f.font.key();
-    const QFontMetricsF metrics(f.font, &backing());
+    const QFontMetricsF metrics(f.font, &measuringImage());
     f.ascent = metrics.ascent();
     f.height = metrics.height();
     m_printFonts.append(f);
@@ -359,8 +373,13 @@ bool PictureBox::event(QEvent *event)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    flush();
     QPainter p(this);
+    // Nothing drawn yet: the background is painted without a backing image.
+    if (m_image.isNull() && m_queue.isEmpty()) {
+        p.fillRect(contentsRect(), QColor(m_pendingErase.value_or(backgroundColour()).rgb()));
+        return;
+    }
+    flush();
     p.drawImage(contentsRect().topLeft(), backing());
 }
 

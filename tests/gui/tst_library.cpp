@@ -97,6 +97,49 @@ private slots:
         QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
     }
 
+    // Far more routes than the lists show: both list every line, the last one
+    // is selected, in view and picked, and a click on another line picks it.
+    void largeLibraryShowsTheLast()
+    {
+        QByteArray index;
+        QByteArray names;
+        QStringList indexLines;
+        QStringList nameLines;
+        for (int n = 2; n <= 301; ++n) {
+            index += QByteArray::number(n) + ",2\r\n";
+            names += QByteArray::number(n) + ",\"Route " + QByteArray::number(n) + "\"\r\n";
+            const QString number = (n < 10 ? "0" : "") + QString::number(n);
+            indexLines.append(number + " : 02");
+            nameLines.append(number + " : Route " + QString::number(n));
+        }
+        writeFile("totprf", index);
+        writeFile("nomprofi", names);
+        writeFile("profil300", "\"Y\",200,0\r\n");
+        writeFile("profil301", "\"Z\",100,0\r\n");
+        m_window->startUp();
+        QCOMPARE(lines("Liste3"), indexLines);
+        QCOMPARE(lines("Liste4"), nameLines);
+        for (const char *name : {"Liste3", "Liste4"}) {
+            QListWidget *shown = list(name);
+            QCOMPARE(shown->currentRow(), 299);
+            QVERIFY2(shown->viewport()->rect().contains(shown->visualItemRect(shown->item(299))), name);
+        }
+        QCOMPARE(fileLabel(), QStringLiteral("profil301"));
+        QCOMPARE(gridRow(1), (QStringList{"1", "Z", "100", "0"}));
+        click(list("Liste4"), 298);
+        QCOMPARE(fileLabel(), QStringLiteral("profil300"));
+        QCOMPARE(gridRow(1), (QStringList{"1", "Y", "200", "0"}));
+
+        // A listed line takes a new text as any line does, and keeps it in a copy.
+        QListWidgetItem *first = list("Liste4")->item(0);
+        first->setText(QStringLiteral("Nouveau nom"));
+        QCOMPARE(lines("Liste4").first(), QStringLiteral("Nouveau nom"));
+        const std::unique_ptr<QListWidgetItem> copy(first->clone());
+        QCOMPARE(copy->text(), QStringLiteral("Nouveau nom"));
+        const std::unique_ptr<QListWidgetItem> untouched(list("Liste4")->item(1)->clone());
+        QCOMPARE(untouched->text(), QStringLiteral("03 : Route 3"));
+    }
+
     void clickInTheNameList()
     {
         writeLibrary();

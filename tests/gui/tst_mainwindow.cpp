@@ -5,6 +5,7 @@
 #include "gui/widgets/GridControl.h"
 
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,17 @@ private slots:
         auto *widget = m_window->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
+    }
+
+    // The icon compiled into the program is the picture installed beside it.
+    void windowIconIsTheProgramsPicture()
+    {
+        QImage installed = QImage(QFINDTESTDATA("../../gui/ui/resources/tracelia.png"))
+                               .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(installed.size(), QSize(32, 32));
+        installed.setColorSpace(QColorSpace()); // the file's colour space is not part of the picture
+        const QImage shown = m_window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), installed);
     }
 
     // The start-up caption keeps its place and is as wide as its words: its

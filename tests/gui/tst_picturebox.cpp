@@ -54,6 +54,14 @@ void TestPictureBox::startsInItsPaletteColours()
 {
     auto box = image1();
     QCOMPARE(box->drawingColour(), pink);
+    // On screen before anything is drawn, then in a new background colour.
+    QCOMPARE(countColour(box->grab(box->contentsRect()).toImage(), marine), 620 * 198);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    box->setPalette(palette);
+    QCOMPARE(countColour(box->grab(box->contentsRect()).toImage(), QColor(Qt::yellow)), 620 * 198);
+    palette.setColor(QPalette::Window, marine);
+    box->setPalette(palette);
     const QImage picture = box->picture();
     QCOMPARE(picture.size(), QSize(620, 198)); // inner area, without the border
     QCOMPARE(countColour(picture, marine), 620 * 198);

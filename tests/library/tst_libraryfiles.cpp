@@ -3,6 +3,9 @@
 #include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/RecordListing.h"
+
+#include <QRandomGenerator>
 
 using namespace core;
 using core::DiskFileStore;
@@ -10,10 +13,127 @@ using namespace library;
 using fixture::listed;
 using fixture::writeFile;
 using route::Route;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(library::ListReading)
 
 namespace {
+
+enum class Shape
+{
+    Index,
+    Names,
+};
+
+// A list file of random lines made of what list files hold: numbers bare or
+// quoted, row counts, names with the high bytes of the set. Damaged lines also
+// get numbers of other forms, blanks, tabs, stray quotes and commas, cuts,
+// extra fields, control bytes and other line ends.
+QByteArray randomList(quint32 seed, Shape shape, int lines, bool damaged)
+{
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const QList<QByteArray> &pieces) {
+        return pieces[random.bounded(int(pieces.size()))];
+    };
+    const QList<QByteArray> numbers{
+        "2", "7", "9", "10", "99", "123", "1000", "10001", "0", "00", "007", "0100", "123456789012345"};
+    const QList<QByteArray> otherNumbers{"1234567890123456",
+                                         "99999999999999999999",
+                                         "1.5",
+                                         "2.",
+                                         ".5",
+                                         "1e3",
+                                         "1e400",
+                                         "-0",
+                                         "-3",
+                                         "+4",
+                                         " 12",
+                                         "12 ",
+                                         "\t5",
+                                         "0x1A",
+                                         "inf",
+                                         "nan",
+                                         "\xA0"
+                                         "8",
+                                         "8\xA0",
+                                         "",
+                                         "1 2",
+                                         "\x85"
+                                         "3"};
+    const QList<QByteArray> nameParts{"Col",  " ",    ":",    " : ",  "->",   "22/12/2026", "\xE9", "\x80",
+                                      "\x81", "\x85", "\x93", "\x94", "\x9C", "\xA0",       "\xFF", "'"};
+    const QList<QByteArray> noise{"\"",   ",",    " ",   "\t", "\"\"", "x", QByteArray(1, '\0'),
+                                  "\x7F", "\x0B", "\x0C"};
+    const QList<QByteArray> otherEnds{"\n",       "\r",    "\r\r\n", "\n\r",
+                                      "\r\n\r\n", " \r\n", "\t\r\n", "\r\n  \r\n"};
+
+    QByteArray bytes;
+    for (int i = 0; i < lines; ++i) {
+        const bool quotedNumbers = random.bounded(4) == 0;
+        const auto number = [&](const QByteArray &digits) {
+            return quotedNumbers ? "\"" + digits + "\"" : digits;
+        };
+        QByteArray line = number(pick(numbers)) + ',';
+        if (shape == Shape::Index) {
+            line += number(pick(numbers));
+        } else {
+            QByteArray name;
+            for (int k = random.bounded(6); k >= 0; --k)
+                name += pick(nameParts);
+            line += "\"" + name + "\"";
+        }
+        QByteArray end = "\r\n";
+        if (damaged && random.bounded(3) > 0) {
+            for (int k = random.bounded(1, 4); k > 0; --k) {
+                switch (random.bounded(5)) {
+                case 0:
+                    line.insert(random.bounded(int(line.size()) + 1), pick(noise));
+                    break;
+                case 1:
+                    line.truncate(random.bounded(int(line.size()) + 1));
+                    break;
+                case 2:
+                    line = number(pick(otherNumbers)) +
+                           line.sliced(line.indexOf(',') < 0 ? 0 : line.indexOf(','));
+                    break;
+                case 3:
+                    line += random.bounded(2) ? QByteArray(",x") : QByteArray("\" stray");
+                    break;
+                default:
+                    end = pick(otherEnds);
+                }
+            }
+        }
+        bytes += line + end;
+    }
+    return bytes;
+}
+
+// Lines of saved records, with blank lines among them, which are no records.
+QByteArray savedIndex(int records)
+{
+    QByteArray bytes;
+    for (int n = 2; n < records + 2; ++n)
+        bytes += QByteArray::number(n) + ",7\r\n" + (n % 100 == 0 ? " \t \r\n\r\n" : "");
+    return bytes;
+}
+
+QByteArray savedNames(int records)
+{
+    QByteArray bytes;
+    for (int n = 2; n < records + 2; ++n)
+        bytes += QByteArray::number(n) + ",\"Itin\xE9raire " + QByteArray::number(n) + "\"\r\n" +
+                 (n % 100 == 0 ? "\n" : "");
+    return bytes;
+}
+
+QByteArray corpusFile(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("../../fuzz/corpus/records/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no corpus file %s", qPrintable(name));
+    return file.readAll();
+}
 
 } // namespace
 
@@ -42,6 +162,10 @@ private slots:
         QTest::newRow("damaged fields shown as they are")
             << QByteArray("abc,\r\n4\r\n1e400,7\r\n") << QByteArray("\"\r\n5,\"n\" trailing\r\n")
             << QStringList{"abc : ", "04 : ", "1e400 : 07"} << QStringList{" : ", "05 : n"};
+        QTest::newRow("signs of the set's high bytes")
+            << QByteArray("2,7\r\n") << QByteArray("2,\"\x80 \x85\x93\x94\x9C\xA0\xE9\x81\"\r\n")
+            << QStringList{"02 : 07"}
+            << QStringList{u"02 : \u20AC \u2026\u201C\u201D\u0153\u00A0\u00E9\u0081"_s};
         QTest::newRow("missing files") << QByteArray() << QByteArray() << QStringList() << QStringList();
     }
 
@@ -57,6 +181,61 @@ private slots:
         const Listing listing = listed(files);
         QTEST(listing.indexLines, "indexLines");
         QTEST(listing.nameLines, "nameLines");
+    }
+
+    // The listing reads the lines as the record rules do, whatever the bytes:
+    // the same lines, the same refusals, the same backups.
+    void listingAsRecordsRead_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QByteArray>("names");
+        for (const QString name : {"index", "names", "points", "damaged"}) {
+            const QByteArray bytes = corpusFile(name);
+            QTest::newRow(qPrintable(QStringLiteral("corpus ") + name)) << bytes << bytes;
+        }
+        QTest::newRow("saved lines") << randomList(1, Shape::Index, 3000, false)
+                                     << randomList(2, Shape::Names, 3000, false);
+        for (quint32 seed = 3; seed < 6; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("damaged lines, seed %1").arg(seed)))
+                << randomList(seed, Shape::Index, 2000, true)
+                << randomList(seed + 10, Shape::Names, 2000, true);
+        QTest::newRow("each list as the other")
+            << randomList(6, Shape::Names, 2000, true) << randomList(7, Shape::Index, 2000, true);
+        QTest::newRow("as many records as a list takes") << savedIndex(10'000) << savedNames(10'000);
+        QTest::newRow("one index record too many") << savedIndex(10'001) << savedNames(10);
+        QTest::newRow("one name record too many") << savedIndex(10) << savedNames(10'001);
+        QTest::newRow("index too large") << QByteArray(MaxListBytes + 1, '7') << savedNames(10);
+        QTest::newRow("names missing") << savedIndex(10) << QByteArray();
+    }
+
+    void listingAsRecordsRead()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QByteArray, names);
+        if (!index.isNull())
+            writeFile("totprf", index);
+        if (!names.isNull())
+            writeFile("nomprofi", names);
+        DiskFileStore files;
+        for (const ListReading how :
+             {ListReading::ForWindow, ListReading::WithBackups, ListReading::ForChange}) {
+            for (const QString &backup : {indexBackupName(), nameBackupName()})
+                QFile::remove(backup);
+            const fixture::RecordListing expected = fixture::recordListing(files, how);
+            const fixture::Snapshot expectedFiles = fixture::snapshot();
+            for (const QString &backup : {indexBackupName(), nameBackupName()})
+                QFile::remove(backup);
+
+            QString error;
+            const std::optional<Listing> listing = readListing(files, error, how);
+            QCOMPARE(error, expected.error);
+            QCOMPARE(listing.has_value(), expected.listing.has_value());
+            if (listing) {
+                QCOMPARE(listing->indexLines, expected.listing->indexLines);
+                QCOMPARE(listing->nameLines, expected.listing->nameLines);
+            }
+            QCOMPARE(fixture::snapshot(), expectedFiles);
+        }
     }
 
     void linePartsPastTwoDigits_data()

@@ -1,0 +1,88 @@
+// The library's two lists read into list lines, for 1000 and 10 000 stored
+// routes, against the least any listing does: reading the same two files and
+// splitting their bytes into one string per line. The ratio is what the list
+// rules cost on top of reading.
+#include "OnScreen.h"
+
+#include "core/DiskFileStore.h"
+#include "library/LibraryFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+}
+
+// The lists as saving writes them, routes numbered 2 on.
+void writeLists(int count)
+{
+    QByteArray index;
+    QByteArray names;
+    for (int n = 2; n < count + 2; ++n) {
+        index += QByteArray::number(n) + ",7\r\n";
+        names += QByteArray::number(n) + ",\"Itin\xE9raire " + QByteArray::number(n - 1) +
+                 " -> 22/12/2026 17:00:00\"\r\n";
+    }
+    writeFile(library::indexFileName(), index);
+    writeFile(library::nameFileName(), names);
+}
+
+QStringList splitLines(core::FileStore &files, const QString &name)
+{
+    const QByteArray bytes = files.read(name).value_or(QByteArray());
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        lines.append(QString::fromLatin1(bytes.sliced(start, end - start).chopped(1)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void listing(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const int count = int(state.range(0));
+    writeLists(count);
+    core::DiskFileStore files;
+    {
+        bench::Pair pair(state);
+        for (auto _ : state) {
+            pair.iteration(
+                [&] {
+                    QString error;
+                    const std::optional<library::Listing> listed = library::readListing(files, error);
+                    if (!listed || listed->nameLines.size() != count)
+                        state.SkipWithError("the lists were not listed");
+                    benchmark::DoNotOptimize(listed);
+                },
+                [&] {
+                    const QStringList index = splitLines(files, library::indexFileName());
+                    const QStringList names = splitLines(files, library::nameFileName());
+                    benchmark::DoNotOptimize(index);
+                    benchmark::DoNotOptimize(names);
+                });
+        }
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(listing)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
