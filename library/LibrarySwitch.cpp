@@ -1,5 +1,7 @@
 #include "library/LibrarySwitch.h"
 
+#include <charconv>
+
 namespace library {
 
 namespace {
@@ -39,6 +41,17 @@ QByteArray journalText(const QList<Former> &files)
     return text + Ending;
 }
 
+// A size as the journal writes it: -1 or plain decimal digits, nothing else.
+std::optional<qint64> journalNumber(QByteArrayView text)
+{
+    qint64 value = 0;
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.isEmpty() || text.startsWith('+') || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 // The files a whole journal holds; nothing for one that was not written to its end.
 std::optional<QList<Former>> parseJournal(const QByteArray &text)
 {
@@ -46,7 +59,7 @@ std::optional<QList<Former>> parseJournal(const QByteArray &text)
         return std::nullopt;
     QList<Former> files;
     qsizetype at = Heading.size();
-    while (text.sliced(at) != Ending) {
+    while (QByteArrayView(text).sliced(at) != Ending) {
         const qsizetype nameEnd = text.indexOf('\n', at);
         if (nameEnd < 0)
             return std::nullopt;
@@ -54,16 +67,18 @@ std::optional<QList<Former>> parseJournal(const QByteArray &text)
         if (sizeEnd < 0)
             return std::nullopt;
         Former file{QString::fromLatin1(text.sliced(at, nameEnd - at)), {}};
-        bool ok = false;
-        const qsizetype size = text.sliced(nameEnd + 1, sizeEnd - nameEnd - 1).toLongLong(&ok);
-        if (!ok || size < -1 || !isPlainName(file.name))
+        const std::optional<qint64> size =
+            journalNumber(QByteArrayView(text).sliced(nameEnd + 1, sizeEnd - nameEnd - 1));
+        if (!size || *size < -1 || !isPlainName(file.name))
             return std::nullopt;
         at = sizeEnd + 1;
-        if (size >= 0) {
-            if (text.size() - at < size + 1)
+        // The bytes and their line end must be there; compared without adding
+        // to the size read, which may be as large as a number goes.
+        if (*size >= 0) {
+            if (*size >= text.size() - at)
                 return std::nullopt;
-            file.bytes = text.sliced(at, size);
-            at += size;
+            file.bytes = text.sliced(at, qsizetype(*size));
+            at += qsizetype(*size);
         }
         if (at >= text.size() || text[at] != '\n')
             return std::nullopt;
@@ -80,13 +95,43 @@ bool putBack(core::FileStore &files, const Former &file)
     return !files.exists(file.name) || files.remove(file.name) || files.remove(file.name);
 }
 
-// Last changed first; every file is tried, even after one failed.
+// Last changed first; every file is tried, even after one failed. The names
+// of those that could not be put back, last changed first.
+QStringList notPutBack(core::FileStore &files, const QList<Former> &formers)
+{
+    QStringList failed;
+    for (qsizetype i = formers.size() - 1; i >= 0; --i) {
+        if (!putBack(files, formers[i]))
+            failed.append(formers[i].name);
+    }
+    return failed;
+}
+
 bool putAllBack(core::FileStore &files, const QList<Former> &formers)
 {
-    bool restored = true;
-    for (qsizetype i = formers.size() - 1; i >= 0; --i)
-        restored = putBack(files, formers[i]) && restored;
-    return restored;
+    return notPutBack(files, formers).isEmpty();
+}
+
+// Renames a journal that cannot be read aside; its new name, or empty when it could not be renamed.
+QString setJournalAside(core::FileStore &files)
+{
+    const QString base = setAsideJournalName(files.modified(journalFileName()));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (files.exists(name))
+            continue;
+        return files.rename(journalFileName(), name) ? name : QString();
+    }
+    return QString();
+}
+
+// What the user can do about a change that stays to be taken back.
+QString untilThen()
+{
+    return QStringLiteral(
+        " La bibliothèque ne peut pas être modifiée tant que ce n'est pas fait : libérez de la "
+        "place sur le disque ou vérifiez que le dossier des données de Tracelia peut être "
+        "modifié, puis relancez le programme.");
 }
 
 bool removeJournal(core::FileStore &files)
@@ -130,7 +175,10 @@ bool LibrarySwitch::commit(core::FileStore &files)
     // What the change builds on was read from a library a stopped change had
     // left mixed: put it back and let the user start again from there.
     if (files.exists(journalFileName())) {
-        m_restored = restoreInterruptedChange(files);
+        const Restoration restoration = restoreInterruptedChange(files);
+        m_restored = bool(restoration);
+        if (!restoration.message.isEmpty())
+            return fail(restoration.message);
         return fail(QStringLiteral("Le fichier %1 montrait une modification interrompue de la "
                                    "bibliothèque : elle a été annulée.")
                         .arg(journalFileName()));
@@ -181,18 +229,59 @@ bool LibrarySwitch::commit(core::FileStore &files)
     return true;
 }
 
-bool restoreInterruptedChange(core::FileStore &files)
+QString setAsideJournalName(const std::optional<QDateTime> &written)
 {
-    if (!files.exists(journalFileName()))
-        return true;
-    const std::optional<QByteArray> text = files.read(journalFileName());
+    return journalFileName() + u'.' +
+           (written ? written->toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"))
+                    : QStringLiteral("illisible"));
+}
+
+Restoration restoreInterruptedChange(core::FileStore &files)
+{
+    using Outcome = Restoration::Outcome;
+    const QString journal = journalFileName();
+    if (!files.exists(journal))
+        return {};
+    const std::optional<QByteArray> text = files.read(journal);
     if (!text)
-        return false;
-    // A journal cut short was being written: no library file was touched yet.
+        return {Outcome::Kept, QStringLiteral("Une modification de la bibliothèque a été interrompue, et son "
+                                              "journal %1 n'a pas pu être lu : elle n'est pas annulée.")
+                                       .arg(journal) +
+                                   untilThen()};
+    // Not a journal this program wrote whole (its writes replace a file at
+    // once): nothing in it can be trusted to put files back with.
     const std::optional<QList<Former>> formers = parseJournal(*text);
-    if (formers && !putAllBack(files, *formers))
-        return false;
-    return removeJournal(files);
+    if (!formers) {
+        const QString aside = setJournalAside(files);
+        if (aside.isEmpty())
+            return {Outcome::Kept,
+                    QStringLiteral("Le journal %1 d'une modification interrompue de la bibliothèque est "
+                                   "illisible, et n'a pas pu être mis de côté.")
+                            .arg(journal) +
+                        untilThen()};
+        return {
+            Outcome::SetAside,
+            QStringLiteral("Le journal %1 d'une modification interrompue de la bibliothèque est illisible : "
+                           "rien n'a été annulé, et il est gardé sous le nom %2. Vérifiez les itinéraires "
+                           "de la bibliothèque : le dernier enregistrement, la dernière suppression ou le "
+                           "dernier renommage est peut-être resté inachevé.")
+                .arg(journal, aside)};
+    }
+    const QStringList failed = notPutBack(files, *formers);
+    if (!failed.isEmpty())
+        return {Outcome::Kept,
+                QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas "
+                               "pu être annulée : le fichier %1 n'a pas pu être remis comme "
+                               "avant. Le journal %2 est gardé pour le prochain démarrage.")
+                        .arg(failed.first(), journal) +
+                    untilThen()};
+    if (!removeJournal(files))
+        return {Outcome::Kept,
+                QStringLiteral("Les fichiers de la bibliothèque ont été remis comme avant une modification "
+                               "interrompue, mais son journal %1 n'a pas pu être supprimé.")
+                        .arg(journal) +
+                    untilThen()};
+    return {Outcome::Restored, {}};
 }
 
 } // namespace library

@@ -250,7 +250,8 @@ private slots:
 
     void storedPasswordReplacesTheDefault()
     {
-        m_settings->setText(core::Setting::PasswordHash, hashPassword(QStringLiteral("secret"), 1000));
+        m_settings->setText(core::Setting::PasswordHash,
+                            hashPassword(QStringLiteral("secret"), MinPasswordIterations));
         m_messages->queueInput(QStringLiteral("tobrel"));
         m_window->openForDeletion();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

@@ -334,15 +334,25 @@ private slots:
         QVERIFY(!QFile::exists("profil4"));
     }
 
-    // A journal cut short was never acted on: it goes and the files stay.
+    // A journal cut short is not acted on: the files stay, and so does the
+    // journal, aside under its date.
     void journalCutShort()
     {
         fixture::writeLibrary(3);
         const Snapshot before = fixture::snapshot();
-        fixture::writeFile(journalFileName(), "tracelia journal 1\ntotprf\n500\n2,2");
+        const QByteArray journal = "tracelia journal 1\ntotprf\n500\n2,2";
+        fixture::writeFile(journalFileName(), journal);
         DiskFileStore files;
-        QVERIFY(restoreInterruptedChange(files));
-        QCOMPARE(fixture::snapshot(), before);
+        QCOMPARE(restoreInterruptedChange(files).outcome, Restoration::Outcome::SetAside);
+        Snapshot now = fixture::snapshot();
+        const QStringList aside = QDir::current().entryList({"tracelia.journal.*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(QRegularExpression("^tracelia\\.journal\\.\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$")
+                     .match(aside[0])
+                     .hasMatch(),
+                 qPrintable(aside[0]));
+        QCOMPARE(now.take(aside[0]), journal);
+        QCOMPARE(now, before);
     }
 
 private:
