@@ -1,5 +1,6 @@
 #include "core/DiskFileStore.h"
 
+#include "core/BoundedRead.h"
 #include "core/FileWriting.h"
 
 #include <QFile>
@@ -68,20 +69,22 @@ bool DiskFileStore::copy(const QString &from, const QString &to)
 std::optional<qint64> DiskFileStore::size(const QString &name)
 {
     const QFileInfo info(path(name));
-    if (!info.exists())
+    if (!info.exists() || !info.isFile())
         return std::nullopt;
     return info.size();
 }
 
 std::optional<QByteArray> DiskFileStore::read(const QString &name)
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead answer = readBounded(name, ReadLimit);
+    if (!answer.ok())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(answer.bytes);
+}
+
+FileRead DiskFileStore::readBounded(const QString &name, qint64 limit)
+{
+    return readRegularFile(path(name), limit);
 }
 
 bool DiskFileStore::write(const QString &name, const QByteArray &bytes)

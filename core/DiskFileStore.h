@@ -14,6 +14,9 @@ namespace core {
 class DiskFileStore : public FileStore
 {
 public:
+    // Above any file of the library or any GPX trace it reads.
+    static constexpr qint64 ReadLimit = 64LL * 1024 * 1024;
+
     explicit DiskFileStore(const QString &folder = QString());
     ~DiskFileStore() override;
     // How long lock() waits for another program's change to end.
@@ -23,10 +26,13 @@ public:
     bool remove(const QString &name) override;
     bool rename(const QString &from, const QString &to) override;
     bool copy(const QString &from, const QString &to) override;
+    // Regular files only, at most ReadLimit bytes (readBounded says why not).
     std::optional<QByteArray> read(const QString &name) override;
+    FileRead readBounded(const QString &name, qint64 limit) override;
     bool write(const QString &name, const QByteArray &bytes) override;
     bool append(const QString &name, const QByteArray &bytes) override;
     bool truncate(const QString &name, qint64 size) override;
+    // Nothing for what is not a regular file: a pipe or a device has no size to trust.
     std::optional<qint64> size(const QString &name) override;
     std::optional<QDateTime> modified(const QString &name) override;
     // A lock file beside the library, shared by every tracelia using the folder.

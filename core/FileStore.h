@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BoundedRead.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +28,28 @@ public:
     virtual bool copy(const QString &from, const QString &to) = 0;
     // Nothing when the file is missing or unreadable.
     virtual std::optional<QByteArray> read(const QString &name) = 0;
+    // At most limit bytes of a regular file, or why not, so that a message can
+    // say it. A store that cannot tell more answers from exists(), size() and read().
+    virtual FileRead readBounded(const QString &name, qint64 limit)
+    {
+        FileRead answer;
+        if (!exists(name)) {
+            answer.problem = FileRead::Problem::Missing;
+            return answer;
+        }
+        if (const std::optional<qint64> announced = size(name); announced && *announced > limit) {
+            answer.problem = FileRead::Problem::TooBig;
+            return answer;
+        }
+        std::optional<QByteArray> bytes = read(name);
+        if (!bytes)
+            answer.problem = FileRead::Problem::Unreadable;
+        else if (bytes->size() > limit)
+            answer.problem = FileRead::Problem::TooBig;
+        else
+            answer.bytes = *std::move(bytes);
+        return answer;
+    }
     // Replaces the whole file, or leaves it as it was.
     virtual bool write(const QString &name, const QByteArray &bytes) = 0;
     // Adds the bytes to the end, creating the file when missing, or leaves it as it was.

@@ -188,24 +188,30 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
 
 ImportResult readGpxFile(core::FileStore &files, const QString &path)
 {
-    const QString fileName = QFileInfo(path).fileName();
+    const QString shown = core::shownFileName(path);
     ImportResult result;
-    const std::optional<qint64> size = files.size(path);
-    if (size && *size > MaxFileBytes) {
+    core::FileRead read = files.readBounded(path, MaxFileBytes);
+    switch (read.problem) {
+    case core::FileRead::Problem::None:
+        return importGpx(read.bytes, QFileInfo(path).fileName());
+    case core::FileRead::Problem::TooBig:
         result.error =
             QStringLiteral(
                 "Le fichier %1 est trop gros (plus de %2 Mo) pour une trace GPX : il n'est pas lu.")
-                .arg(fileName)
+                .arg(shown)
                 .arg(MaxFileBytes / (1024 * 1024));
-        return result;
-    }
-    const std::optional<QByteArray> bytes = size ? files.read(path) : std::nullopt;
-    if (!bytes) {
-        result.error = QStringLiteral("Le fichier ") + fileName +
+        break;
+    case core::FileRead::Problem::Missing:
+        result.error = QStringLiteral("Le fichier ") + shown +
                        QStringLiteral(" est introuvable ou illisible : impossible de tracer le profil.");
-        return result;
+        break;
+    case core::FileRead::Problem::NotRegularFile:
+    case core::FileRead::Problem::Unreadable:
+        result.error = core::readProblemText(path, read, MaxFileBytes) +
+                       QStringLiteral(" Impossible de tracer le profil.");
+        break;
     }
-    return importGpx(*bytes, fileName);
+    return result;
 }
 
 } // namespace gpx

@@ -129,19 +129,25 @@ struct ListFile
 // The list file, or the French reason it is not listed.
 QString readList(core::FileStore &files, const QString &name, ListReading how, ListFile &list)
 {
-    const std::optional<qint64> size = files.size(name);
-    if (!size)
+    // Bounded and for regular files only: a pipe or a device in the list's place would
+    // hold the window for ever.
+    core::FileRead read = files.readBounded(name, MaxListBytes);
+    switch (read.problem) {
+    case core::FileRead::Problem::None:
+        break;
+    case core::FileRead::Problem::Missing:
         return QString();
-    if (*size > MaxListBytes)
+    case core::FileRead::Problem::TooBig:
         return QStringLiteral("Le fichier %1 est trop grand pour une liste de la bibliothèque "
                               "(plus de %2 Mo) : il n'a pas été lu, et il est laissé tel quel.")
             .arg(name)
             .arg(MaxListMegabytes);
-    std::optional<QByteArray> bytes = files.read(name);
-    if (!bytes) {
-        return how == ListReading::ForChange ? QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name)
-                                             : QString();
+    case core::FileRead::Problem::NotRegularFile:
+        return core::readProblemText(name, read, MaxListBytes);
+    case core::FileRead::Problem::Unreadable:
+        return how == ListReading::ForChange ? core::readProblemText(name, read, MaxListBytes) : QString();
     }
+    std::optional<QByteArray> bytes = std::move(read.bytes);
     list.records = parseRecords(*bytes, MaxListRecords + 1);
     if (list.records.size() > MaxListRecords)
         return QStringLiteral("Le fichier %1 compte plus de %2 lignes, trop pour une liste de la "

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace gui;
 using namespace gpxsamples;
 
@@ -112,16 +114,15 @@ private slots:
                "de tracer le profil.";
     }
 
-    void badFileKeepsTheRoute()
+    // The route on screen stays when a file is refused, and the box says why.
+    void refusalKeepsTheRoute(const QString &path, const QString &message)
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
         m_window->setPointCount(6);
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         const QStringList cells = gridCells();
         const QStringList itinerary = lines("Liste1");
 
-        QVERIFY(!m_window->openGpx(writeFile(QStringLiteral("mauvais.gpx"), bytes)));
+        QVERIFY(!m_window->openGpx(path));
         QCOMPARE(m_messages.boxes.size(), 1);
         QCOMPARE(m_messages.boxes[0].text, message);
         QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
@@ -133,6 +134,59 @@ private slots:
         m_messages.queueInput(QString());
         QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
         QCOMPARE(m_messages.inputs.last().defaultAnswer, QString("?"));
+    }
+
+    void badFileKeepsTheRoute()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        refusalKeepsTheRoute(writeFile(QStringLiteral("mauvais.gpx"), bytes), message);
+    }
+
+    // What is not a regular file is refused at once, without waiting on a
+    // pipe nobody writes or reading a device that never ends.
+    void notAFileKeepsTheRoute_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile =
+            QStringLiteral("mauvais.gpx n'est pas un fichier ordinaire (c'est un dossier, "
+                           "un périphérique ou un tube) : il n'est pas lu. Impossible de "
+                           "tracer le profil.");
+        QTest::newRow("named pipe") << "fifo" << notAFile;
+        QTest::newRow("link to /dev/zero") << "zero" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
+        QTest::newRow("50 MB and one byte")
+            << "big"
+            << "Le fichier mauvais.gpx est trop gros (plus de 50 Mo) pour une trace GPX : il n'est pas lu.";
+    }
+    void notAFileKeepsTheRoute()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("mauvais.gpx"));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == "folder")
+            QVERIFY(QDir::current().mkdir(QStringLiteral("mauvais.gpx")));
+        else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(50LL * 1024 * 1024 + 1));
+        }
+        refusalKeepsTheRoute(path, message);
+    }
+
+    // A path ending in "/" has no file name: the message names the whole path.
+    void pathEndingInSlashIsNamed()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("traces")));
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("traces")) + u'/';
+        refusalKeepsTheRoute(path,
+                             path + QStringLiteral(" n'est pas un fichier ordinaire (c'est un dossier, un "
+                                                   "périphérique ou un tube) : il n'est pas lu. Impossible "
+                                                   "de tracer le profil."));
     }
 
     // With "Mètres" ticked the grid shows the same legs in whole metres, and

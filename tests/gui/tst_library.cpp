@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace core;
 using namespace gui;
 using namespace route;
@@ -95,6 +97,57 @@ private slots:
         QCOMPARE(gridRow(1), (QStringList{"1", "F", "2000", "0"}));
         QCOMPARE(m_window->pointCount(), 1);
         QVERIFY(list("Liste1")->count() > 0); // drawn: the itinerary is listed
+    }
+
+    // A list that is not a regular file, or far too large, is refused at once
+    // with its reason: the start-up does not wait on a pipe nobody writes, and
+    // the sample route stays.
+    void unreadableListAtStartUp_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile = QStringLiteral(" n'est pas un fichier ordinaire (c'est un dossier, un "
+                                                "périphérique ou un tube) : il n'est pas lu.");
+        QTest::newRow("names as a pipe") << "nomprofi"
+                                         << "fifo"
+                                         << "nomprofi" + notAFile;
+        QTest::newRow("index as a link to /dev/zero") << "totprf"
+                                                      << "zero"
+                                                      << "totprf" + notAFile;
+        QTest::newRow("names as a folder") << "nomprofi"
+                                           << "folder"
+                                           << "nomprofi" + notAFile;
+        QTest::newRow("index of 4 MB and one byte")
+            << "totprf"
+            << "big"
+            << "Le fichier totprf est trop grand pour une liste de la bibliothèque (plus de 4 Mo) : il n'a "
+               "pas été lu, et il est laissé tel quel.";
+    }
+    void unreadableListAtStartUp()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        writeLibrary();
+        QVERIFY(QFile::remove(name));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        else if (kind == "folder")
+            QVERIFY(QDir::current().mkdir(name));
+        else {
+            QFile big(name);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(4LL * 1024 * 1024 + 1));
+        }
+        m_window->startUp();
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes[0].text, message);
+        QVERIFY(lines("Liste3").isEmpty());
+        QVERIFY(lines("Liste4").isEmpty());
+        QCOMPARE(grid()->rowCount(), 7);
+        QCOMPARE(readFile("profil4"), QByteArray("\"F\",2000,0\r\n"));
     }
 
     void clickInTheNameList()
