@@ -23,12 +23,25 @@ std::optional<QDateTime> DiskFileStore::modified(const QString &name)
 
 bool DiskFileStore::lock()
 {
+    const QString lockPath = path(QStringLiteral("tracelia.lock"));
+    // A link would have the lock taken wherever it points.
+    if (QFileInfo(lockPath).isSymLink())
+        QFile::remove(lockPath);
     if (!m_lock) {
-        m_lock = std::make_unique<QLockFile>(path(QStringLiteral("tracelia.lock")));
+        m_lock = std::make_unique<QLockFile>(lockPath);
         // A change takes well under a second: a lock this old was left by a program that died.
         m_lock->setStaleLockTime(30000);
     }
-    return m_lock->tryLock(m_lockWait);
+    if (m_lock->tryLock(m_lockWait))
+        return true;
+    m_lockFailure = LockFailure();
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        QString application;
+        m_lock->getLockInfo(&m_lockFailure.pid, &m_lockFailure.host, &application);
+    } else {
+        m_lockFailure.reason = LockFailure::Reason::NotCreated;
+    }
+    return false;
 }
 
 void DiskFileStore::unlock()
@@ -40,6 +53,11 @@ void DiskFileStore::unlock()
 QString DiskFileStore::path(const QString &name) const
 {
     return m_folder.isEmpty() ? name : QDir(m_folder).filePath(name);
+}
+
+bool DiskFileStore::isLink(const QString &name)
+{
+    return QFileInfo(path(name)).isSymLink();
 }
 
 bool DiskFileStore::exists(const QString &name)
@@ -89,7 +107,8 @@ FileRead DiskFileStore::readBounded(const QString &name, qint64 limit)
 
 bool DiskFileStore::write(const QString &name, const QByteArray &bytes)
 {
-    return core::replaceFile(path(name), bytes);
+    // Never through a link: the library's files stay in its folder.
+    return writeWholeFile(path(name), bytes, systemWriteCalls(), Links::Replaced) == WriteProblem::None;
 }
 
 bool DiskFileStore::append(const QString &name, const QByteArray &bytes)

@@ -21,6 +21,7 @@ public:
     ~DiskFileStore() override;
     // How long lock() waits for another program's change to end.
     void setLockWait(int milliseconds) { m_lockWait = milliseconds; }
+    static constexpr int DefaultLockWait = 2000;
 
     bool exists(const QString &name) override;
     bool remove(const QString &name) override;
@@ -35,16 +36,20 @@ public:
     // Nothing for what is not a regular file: a pipe or a device has no size to trust.
     std::optional<qint64> size(const QString &name) override;
     std::optional<QDateTime> modified(const QString &name) override;
+    bool isLink(const QString &name) override;
     // A lock file beside the library, shared by every tracelia using the folder.
+    // A lock file that is a symbolic link is removed and made again as a plain file.
     bool lock() override;
     void unlock() override;
+    LockFailure lockFailure() const override { return m_lockFailure; }
 
 private:
     QString path(const QString &name) const;
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    int m_lockWait = 10000;
+    int m_lockWait = DefaultLockWait;
+    LockFailure m_lockFailure;
 };
 
 } // namespace core

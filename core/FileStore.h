@@ -11,6 +11,19 @@
 
 namespace core {
 
+// Why lock() could not take the lock, as far as the store knows.
+struct LockFailure
+{
+    enum class Reason
+    {
+        Held,       // another program holds it
+        NotCreated, // the lock file could not be made (a read-only folder)
+    };
+    Reason reason = Reason::Held;
+    qint64 pid = 0; // of the program holding it, when known
+    QString host;
+};
+
 // The few file operations the library needs, on bare file names. Each one
 // either does all of its work or none of it, so that a caller can undo the
 // steps that went before a failing one.
@@ -58,6 +71,8 @@ public:
     virtual bool truncate(const QString &name, qint64 size) = 0;
     // The file's size in bytes, without reading it; nothing when it is missing.
     virtual std::optional<qint64> size(const QString &name) = 0;
+    // True when the name is a symbolic link (the store's files are never written through one).
+    virtual bool isLink(const QString &) { return false; }
     // When the file was last written; nothing when it is missing or the store
     // does not know.
     virtual std::optional<QDateTime> modified(const QString &) { return std::nullopt; }
@@ -68,6 +83,8 @@ public:
     // lock against.
     virtual bool lock() { return true; }
     virtual void unlock() {}
+    // After a lock() that failed: why.
+    virtual LockFailure lockFailure() const { return {}; }
 };
 
 // The lock of a store for the length of a scope.

@@ -86,15 +86,20 @@ WriteSystemCalls &systemWriteCalls()
     return calls;
 }
 
-WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteSystemCalls &calls)
+WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteSystemCalls &calls,
+                            Links links)
 {
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
         return QFileInfo(path).isDir() ? WriteProblem::IsFolder : WriteProblem::NoName;
-    const QString target = linkTarget(path);
+    const QString target = links == Links::Followed ? linkTarget(path) : path;
     const QByteArray targetName = QFile::encodeName(target);
 
     struct stat old = {};
-    const bool existed = ::stat(targetName.constData(), &old) == 0;
+    bool existed = ::lstat(targetName.constData(), &old) == 0;
+    if (existed && S_ISLNK(old.st_mode)) {
+        // Only a link that is to be replaced is still one here: it goes as a whole, unread.
+        existed = false;
+    }
     if (existed && S_ISDIR(old.st_mode))
         return WriteProblem::IsFolder;
     if (existed && !S_ISREG(old.st_mode))

@@ -39,8 +39,14 @@ WriteSystemCalls &systemWriteCalls();
 // can be created beside it the write is refused; it is never written in place.
 // A symbolic link stays and the file it names is replaced, keeping its
 // permissions.
+// What a write does with a path that is a symbolic link.
+enum class Links
+{
+    Followed, // the file it names is replaced
+    Replaced, // the link itself becomes a plain file (the library's files)
+};
 WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes,
-                            WriteSystemCalls &calls = systemWriteCalls());
+                            WriteSystemCalls &calls = systemWriteCalls(), Links links = Links::Followed);
 bool replaceFile(const QString &path, const QByteArray &bytes);
 
 // The French sentence saying why the file was not written, naming it as

@@ -293,8 +293,16 @@ QString listingStamp(core::FileStore &files)
     return stamp;
 }
 
-QString busyLibraryMessage()
+QString busyLibraryMessage(const core::LockFailure &failure)
 {
+    if (failure.reason == core::LockFailure::Reason::NotCreated)
+        return QStringLiteral("Le verrou de la bibliothèque n'a pas pu être créé : le dossier des données "
+                              "est peut-être en lecture seule. Rendez-le modifiable, puis réessayez.");
+    if (failure.pid > 0)
+        return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia "
+                              "(processus %1 sur la machine %2) : réessayez dans un instant.")
+            .arg(failure.pid)
+            .arg(failure.host);
     return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia : "
                           "réessayez dans un instant.");
 }

@@ -124,9 +124,11 @@ int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nam
 // program changed them since they were listed.
 QString listingStamp(core::FileStore &files);
 
-// Why a change is refused while another tracelia holds the library, and when
-// the route chosen is no longer what the lists on disk hold.
-QString busyLibraryMessage();
+// Why a change is refused when the library's lock could not be taken (another
+// tracelia holds it, named by its process and machine when known, or no lock
+// can be made in the folder), and when the route chosen is no longer what the
+// lists on disk hold.
+QString busyLibraryMessage(const core::LockFailure &failure = {});
 QString changedLibraryMessage();
 
 // The text shown when a change failed: the reason, the change not made

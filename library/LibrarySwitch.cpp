@@ -167,8 +167,21 @@ bool LibrarySwitch::fail(QString message)
     return false;
 }
 
+namespace {
+
+// A journal is only ever one this program wrote in the data folder: a link in
+// its place is someone else's file, removed unread.
+void dropLinkedJournal(core::FileStore &files)
+{
+    if (files.isLink(journalFileName()))
+        files.remove(journalFileName());
+}
+
+} // namespace
+
 bool LibrarySwitch::commit(core::FileStore &files)
 {
+    dropLinkedJournal(files);
     m_error.clear();
     m_restored = true;
 
@@ -240,6 +253,7 @@ Restoration restoreInterruptedChange(core::FileStore &files)
 {
     using Outcome = Restoration::Outcome;
     const QString journal = journalFileName();
+    dropLinkedJournal(files);
     if (!files.exists(journal))
         return {};
     const std::optional<QByteArray> text = files.read(journal);
@@ -282,6 +296,44 @@ Restoration restoreInterruptedChange(core::FileStore &files)
                         .arg(journal) +
                     untilThen()};
     return {Outcome::Restored, {}};
+}
+
+Restoration repairAtStartUp(core::FileStore &files)
+{
+    dropLinkedJournal(files);
+    if (!files.exists(journalFileName()))
+        return Restoration();
+    const core::StoreLock lock(files);
+    if (lock.held())
+        return restoreInterruptedChange(files);
+    const core::LockFailure failure = files.lockFailure();
+    Restoration kept;
+    kept.outcome = Restoration::Outcome::Kept;
+    const QString interrupted =
+        QStringLiteral(
+            "Une modification de la bibliothèque a été interrompue (fichier %1) et n'a pas pu être "
+            "annulée : ")
+            .arg(journalFileName());
+    const QString meanwhile =
+        QStringLiteral(" D'ici là, aucune modification de la bibliothèque n'est faite.");
+    if (failure.reason == core::LockFailure::Reason::NotCreated)
+        kept.message = interrupted +
+                       QStringLiteral("le dossier des données est peut-être en lecture seule. Rendez-le "
+                                      "modifiable, puis relancez Tracelia.") +
+                       meanwhile;
+    else if (failure.pid > 0)
+        kept.message = interrupted +
+                       QStringLiteral("un autre programme Tracelia (processus %1 sur la machine %2) tient la "
+                                      "bibliothèque. Fermez-le, puis relancez Tracelia.")
+                           .arg(failure.pid)
+                           .arg(failure.host) +
+                       meanwhile;
+    else
+        kept.message = interrupted +
+                       QStringLiteral("un autre programme Tracelia tient la bibliothèque. Fermez-le, puis "
+                                      "relancez Tracelia.") +
+                       meanwhile;
+    return kept;
 }
 
 } // namespace library

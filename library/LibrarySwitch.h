@@ -76,4 +76,9 @@ struct Restoration
 // ("tracelia.journal.2026-12-25T10-00-00") for whoever looks into it.
 Restoration restoreInterruptedChange(core::FileStore &files);
 
+// The repair at start-up: only when a journal is there, under the lock. When
+// the lock cannot be taken the journal stays (Kept) and the message says why
+// and what the user can do; every change then repairs first or is refused.
+Restoration repairAtStartUp(core::FileStore &files);
+
 } // namespace library

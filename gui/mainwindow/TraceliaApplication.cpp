@@ -36,9 +36,7 @@ bool TraceliaApplication::startUp(const QString &gpxFile)
     }
     // A library change that a stopped run left half made is taken back before anything lists it.
     // Under the lock: another tracelia's change in progress is not a stopped one.
-    const core::StoreLock lock(*m_files);
-    const library::Restoration restoration =
-        lock.held() ? library::restoreInterruptedChange(*m_files) : library::Restoration();
+    const library::Restoration restoration = library::repairAtStartUp(*m_files);
     if (!restoration.message.isEmpty())
         m_messages.message(core::MessageService::Box{restoration.message,
                                                      core::MessageService::Buttons::Ok,

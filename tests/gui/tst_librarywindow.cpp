@@ -444,7 +444,9 @@ private slots:
         const MessageService::Box &failure = m_messages->boxes.last();
         QCOMPARE(failure.text,
                  QStringLiteral("La bibliothèque est en cours de modification par un autre programme "
-                                "Tracelia : réessayez dans un instant.\n") +
+                                "Tracelia (processus %1 sur la machine %2) : réessayez dans un instant.\n")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QSysInfo::machineHostName()) +
                      notMade);
         QCOMPARE(failure.icon, MessageService::Icon::Exclamation);
         QCOMPARE(failure.buttons, MessageService::Buttons::Ok);

@@ -3,9 +3,13 @@
 // aside under its date and said, never deleted, and never acted on.
 #include "library/LibrarySwitch.h"
 
+#include "library/ProfileSaving.h"
+
 #include "core/DiskFileStore.h"
 #include "tests/support/LibraryFixture.h"
 
+#include <QLockFile>
+#include <QSysInfo>
 #include <QtTest>
 
 using namespace library;
@@ -33,6 +37,14 @@ public:
 
 private:
     core::FileStore &m_inner;
+};
+
+// A folder where the lock file cannot be made: everything else passes.
+class NoLockStore : public core::DiskFileStore
+{
+public:
+    bool lock() override { return false; }
+    core::LockFailure lockFailure() const override { return {core::LockFailure::Reason::NotCreated}; }
 };
 
 const QByteArray Totprf = "2,2\r\n3,3\r\n";
@@ -135,6 +147,75 @@ private slots:
         QCOMPARE(restoration.outcome, Outcome::Restored);
         QVERIFY(restoration.message.isEmpty());
         QCOMPARE(fixture::snapshot(), (Snapshot{{"totprf", Totprf}, {"profil2", "\"A\",100,0\r\n"}}));
+    }
+
+    // At start-up, a journal and a lock that cannot be taken: nothing is
+    // repaired, nothing is lost, the box says why and what to do, and no
+    // change is made in that run until the repair is done.
+    void startUpWithoutTheLock_data()
+    {
+        QTest::addColumn<bool>("heldByAnother");
+        QTest::addColumn<QString>("message");
+        const QString head = QStringLiteral("Une modification de la bibliothèque a été interrompue (fichier "
+                                            "tracelia.journal) et n'a pas pu être annulée : ");
+        const QString meanwhile =
+            QStringLiteral(" D'ici là, aucune modification de la bibliothèque n'est faite.");
+        QTest::newRow("held by another tracelia")
+            << true
+            << head +
+                   QStringLiteral("un autre programme Tracelia (processus %1 sur la machine %2) tient la "
+                                  "bibliothèque. Fermez-le, puis relancez Tracelia.")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(QSysInfo::machineHostName()) +
+                   meanwhile;
+        QTest::newRow("read-only folder")
+            << false
+            << head +
+                   QStringLiteral("le dossier des données est peut-être en lecture seule. Rendez-le "
+                                  "modifiable, puis relancez Tracelia.") +
+                   meanwhile;
+    }
+    void startUpWithoutTheLock()
+    {
+        QFETCH(bool, heldByAnother);
+        QFETCH(QString, message);
+        fixture::writeFile("totprf", "2,2\r\n3,3\r\n4,4\r\n");
+        writeJournal("tracelia journal 1\ntotprf\n10\n" + Totprf + "\nfin\n");
+        QLockFile other(QStringLiteral("tracelia.lock"));
+        core::DiskFileStore disk;
+        NoLockStore noLock;
+        core::FileStore *files = &noLock;
+        if (heldByAnother) {
+            QVERIFY(other.tryLock());
+            disk.setLockWait(50);
+            files = &disk;
+        }
+        const Snapshot before = fixture::snapshot();
+        const Restoration restoration = repairAtStartUp(*files);
+        QCOMPARE(restoration.outcome, Outcome::Kept);
+        QVERIFY(!restoration);
+        QCOMPARE(restoration.message, message);
+        QCOMPARE(fixture::snapshot(), before);
+
+        const route::Route route{{{"A", 1000, 0}, {"B", 1100, 1}}};
+        const SaveResult saved = saveProfile(*files, QStringLiteral("Plus tard"), route, 3);
+        QCOMPARE(saved.outcome, SaveResult::Outcome::Failed);
+        QCOMPARE(fixture::snapshot(), before);
+    }
+
+    // With the lock, the start-up repair is made; without a journal nothing is locked.
+    void startUpWithTheLock()
+    {
+        fixture::writeFile("totprf", "2,2\r\n3,3\r\n4,4\r\n");
+        writeJournal("tracelia journal 1\ntotprf\n10\n" + Totprf + "\nfin\n");
+        Snapshot expected = fixture::snapshot();
+        expected.remove(journalFileName());
+        expected.insert("totprf", Totprf);
+        core::DiskFileStore files;
+        QCOMPARE(repairAtStartUp(files).outcome, Outcome::Restored);
+        QCOMPARE(fixture::snapshot(), expected);
+        NoLockStore noLock;
+        QCOMPARE(repairAtStartUp(noLock).outcome, Outcome::NothingPending);
     }
 
     void nothingPending()
