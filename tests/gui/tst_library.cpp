@@ -1,6 +1,7 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "gui/widgets/GridControl.h"
+#include "library/ProfileSaving.h"
 
 #include <QApplication>
 #include <QFile>
@@ -314,6 +315,30 @@ private slots:
         QCOMPARE(fileLabel(), QStringLiteral("profil5"));
         QCOMPARE(grid()->cellText(2, column), QString(typed).replace('.', ','));
         QVERIFY2(lines("Liste1").filter(itineraryStart).size() == 1, qPrintable(lines("Liste1").join('|')));
+    }
+
+    // The lock is held only around the files: while this program's result box
+    // is open, another tracelia on the same folder saves at once.
+    void resultBoxHoldsNoLock()
+    {
+        writeLibrary();
+        m_window->startUp();
+        core::DiskFileStore other;
+        other.setLockWait(0);
+        std::optional<library::SaveResult> othersSave;
+        m_messages.whileOpen = [&](const MessageService::Box &box) {
+            if (box.text.startsWith(QStringLiteral("Cet itinéraire n° 5")))
+                othersSave = library::saveProfile(other, QStringLiteral("Autre"),
+                                                  route::Route{{{"G", 500, 0}, {"H", 600, 1}}}, 3);
+        };
+        m_messages.queueInput("Col");
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        m_messages.whileOpen = nullptr;
+        QVERIFY(othersSave.has_value());
+        QCOMPARE(othersSave->outcome, library::SaveResult::Outcome::Saved);
+        QCOMPARE(othersSave->number, 6);
+        QCOMPARE(readFile("profil6"), QByteArray("\"G\",500,0\r\n\"H\",600,1\r\n"));
+        QVERIFY(readFile("nomprofi").contains("6,\"Autre\""));
     }
 
     void declinedSaveHidesTheLists()
