@@ -248,6 +248,46 @@ private slots:
         m_window.reset();
     }
 
+    // A stored hash that cannot be checked (its count of iterations out of
+    // bounds, or unreadable) asks nothing, says why, and opens nothing, not
+    // even with the default password.
+    void uncheckableStoredPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("80 000 iterations")
+            << "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="
+            << "est refusé : il demande 80\u202F000 itérations de calcul, hors des limites de 100\u202F000 à "
+               "2\u202F000\u202F000.";
+        QTest::newRow("a billion iterations")
+            << "pbkdf2-sha256$1000000000$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "est refusé : il demande 1\u202F000\u202F000\u202F000 itérations de calcul, hors des limites "
+               "de 100\u202F000 à 2\u202F000\u202F000.";
+        QTest::newRow("unreadable") << "pbkdf2-sha256$abc"
+                                    << "est illisible.";
+    }
+    void uncheckableStoredPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, reason);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_settings->setText(core::Setting::PasswordHash, stored);
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        m_window->openForDeletion();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_messages->inputs.isEmpty());
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(
+            m_messages->boxes[0].text,
+            QStringLiteral("Le mot de passe enregistré dans les réglages de Tracelia ") + reason +
+                QStringLiteral(" Aucun mot de passe n'est accepté : effacez le mot de passe des réglages "
+                               "de Tracelia pour revenir au mot de passe d'origine."));
+        QCOMPARE(m_messages->boxes[0].icon, MessageService::Icon::Exclamation);
+        QCOMPARE(list("Liste1")->count(), 0);
+        QVERIFY(!list("Liste1")->isEnabled());
+        QLocale::setDefault(QLocale::c());
+    }
+
     void storedPasswordReplacesTheDefault()
     {
         m_settings->setText(core::Setting::PasswordHash,
