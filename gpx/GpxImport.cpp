@@ -186,14 +186,15 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
     return result;
 }
 
-ImportResult readGpxFile(core::FileStore &files, const QString &path)
+GpxBytes readGpxBytes(core::FileStore &files, const QString &path)
 {
     const QString shown = core::shownFileName(path);
-    ImportResult result;
+    GpxBytes result;
     core::FileRead read = files.readBounded(path, MaxFileBytes);
     switch (read.problem) {
     case core::FileRead::Problem::None:
-        return importGpx(read.bytes, QFileInfo(path).fileName());
+        result.bytes = std::move(read.bytes);
+        break;
     case core::FileRead::Problem::TooBig:
         result.error =
             QStringLiteral(
@@ -212,6 +213,17 @@ ImportResult readGpxFile(core::FileStore &files, const QString &path)
         break;
     }
     return result;
+}
+
+ImportResult readGpxFile(core::FileStore &files, const QString &path)
+{
+    const GpxBytes read = readGpxBytes(files, path);
+    if (!read.bytes) {
+        ImportResult result;
+        result.error = read.error;
+        return result;
+    }
+    return importGpx(*read.bytes, QFileInfo(path).fileName());
 }
 
 } // namespace gpx

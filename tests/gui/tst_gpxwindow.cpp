@@ -7,12 +7,15 @@
 #include "gui/widgets/GridControl.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -187,6 +190,51 @@ private slots:
                              path + QStringLiteral(" n'est pas un fichier ordinaire (c'est un dossier, un "
                                                    "périphérique ou un tube) : il n'est pas lu. Impossible "
                                                    "de tracer le profil."));
+    }
+
+    // A long reading shows its progress box after half a second, the window
+    // running meanwhile; "Annuler" leaves the route as it was, and says nothing.
+    void longReadingCancelled()
+    {
+        // The hike's fixes thirty times over: some 90 000 fixes, 10 MB, seconds of parsing here.
+        const QByteArray hike = RecordedHike::file();
+        const qsizetype first = hike.indexOf("<trkpt"), last = hike.lastIndexOf("</trkseg>");
+        QByteArray body = "<trk><trkseg>\n";
+        for (int i = 0; i < 30; ++i)
+            body += hike.mid(first, last - first).replace("</trkseg><trkseg>\n", "");
+        const QString path = writeFile(QStringLiteral("longue.gpx"), gpx11(body + "</trkseg></trk>\n"));
+
+        m_window->setPointCount(6);
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        const QStringList cells = gridCells();
+        const QStringList itinerary = lines("Liste1");
+        const QString caption = control<QLabel>("Etiquette20")->text();
+
+        QString shownText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QProgressDialog *progress : m_window->findChildren<QProgressDialog *>()) {
+                if (!progress->isVisible())
+                    continue;
+                shownText = progress->labelText();
+                for (QPushButton *button : progress->findChildren<QPushButton *>()) {
+                    if (button->text() == QStringLiteral("Annuler"))
+                        QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        });
+        poll.start(50);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!m_window->openGpx(path));
+        poll.stop();
+        QCOMPARE(shownText, QStringLiteral("Lecture de la trace GPX..."));
+        QVERIFY2(elapsed.elapsed() >= 500, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(m_messages.boxes.isEmpty());
+        QCOMPARE(gridCells(), cells);
+        QCOMPARE(m_window->pointCount(), 6);
+        QCOMPARE(lines("Liste1"), itinerary);
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), caption);
     }
 
     // With "Mètres" ticked the grid shows the same legs in whole metres, and
