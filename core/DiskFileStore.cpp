@@ -108,7 +108,9 @@ FileRead DiskFileStore::readBounded(const QString &name, qint64 limit)
 bool DiskFileStore::write(const QString &name, const QByteArray &bytes)
 {
     // Never through a link: the library's files stay in its folder.
-    return writeWholeFile(path(name), bytes, systemWriteCalls(), Links::Replaced) == WriteProblem::None;
+    m_writeProblem =
+        writeWholeFile(path(name), bytes, m_writeCalls ? *m_writeCalls : systemWriteCalls(), Links::Replaced);
+    return m_writeProblem == WriteProblem::None;
 }
 
 bool DiskFileStore::append(const QString &name, const QByteArray &bytes)

@@ -31,6 +31,9 @@ public:
     std::optional<QByteArray> read(const QString &name) override;
     FileRead readBounded(const QString &name, qint64 limit) override;
     bool write(const QString &name, const QByteArray &bytes) override;
+    WriteProblem lastWriteProblem() const override { return m_writeProblem; }
+    // The system calls write() makes (tests: a read-only folder, a full disk); nothing: the system's.
+    void setWriteCalls(WriteSystemCalls *calls) { m_writeCalls = calls; }
     bool append(const QString &name, const QByteArray &bytes) override;
     bool truncate(const QString &name, qint64 size) override;
     // Nothing for what is not a regular file: a pipe or a device has no size to trust.
@@ -50,6 +53,8 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     int m_lockWait = DefaultLockWait;
     LockFailure m_lockFailure;
+    WriteProblem m_writeProblem = WriteProblem::None;
+    WriteSystemCalls *m_writeCalls = nullptr;
 };
 
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoundedRead.h"
+#include "core/FileWriting.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -65,6 +66,8 @@ public:
     }
     // Replaces the whole file, or leaves it as it was.
     virtual bool write(const QString &name, const QByteArray &bytes) = 0;
+    // After a write() that failed: why, where the store can tell.
+    virtual WriteProblem lastWriteProblem() const { return WriteProblem::Failed; }
     // Adds the bytes to the end, creating the file when missing, or leaves it as it was.
     virtual bool append(const QString &name, const QByteArray &bytes) = 0;
     // Cuts the file back to its first size bytes (the undo of an append).

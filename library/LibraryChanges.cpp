@@ -253,7 +253,7 @@ RenameResult renameProfile(core::FileStore &files, const QString &line, int posi
     if (!names)
         return failWith(notRead(nameFileName()), true);
     if (!files.write(renameBackupName(), *names))
-        return failWith(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(renameBackupName()), true);
+        return failWith(writeFailure(renameBackupName(), files.lastWriteProblem()), true);
     result.backupMade = true;
 
     // The record renamed is the one of that number, wherever it stands.

@@ -139,9 +139,9 @@ bool removeJournal(core::FileStore &files)
     return files.remove(journalFileName()) || files.remove(journalFileName());
 }
 
-QString notWritten(const QString &name)
+QString notWritten(const QString &name, core::WriteProblem why = core::WriteProblem::Failed)
 {
-    return QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(name);
+    return writeFailure(name, why);
 }
 
 } // namespace
@@ -218,18 +218,20 @@ bool LibrarySwitch::commit(core::FileStore &files)
     // One file alone is replaced or removed in one step already.
     const bool journaled = steps.size() > 1;
     if (journaled && !files.write(journalFileName(), journalText(formers))) {
+        const core::WriteProblem why = files.lastWriteProblem();
         if (files.exists(journalFileName()))
             m_restored = removeJournal(files);
-        return fail(notWritten(journalFileName()));
+        return fail(notWritten(journalFileName(), why));
     }
 
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         const bool done = step.bytes ? files.write(step.name, *step.bytes) : files.remove(step.name);
         if (!done) {
+            const core::WriteProblem why = step.bytes ? files.lastWriteProblem() : core::WriteProblem::Failed;
             m_restored = putAllBack(files, formers.first(i)) && (!journaled || removeJournal(files));
             return fail(step.bytes
-                            ? notWritten(step.name)
+                            ? notWritten(step.name, why)
                             : QStringLiteral("Le fichier %1 n'a pas pu être supprimé.").arg(step.name));
         }
     }
@@ -240,6 +242,26 @@ bool LibrarySwitch::commit(core::FileStore &files)
         return fail(QStringLiteral("Le fichier %1 n'a pas pu être supprimé.").arg(journalFileName()));
     }
     return true;
+}
+
+QString writeFailure(const QString &name, core::WriteProblem why)
+{
+    const QString head = QStringLiteral("Le fichier %1 n'a pas pu être écrit").arg(name);
+    switch (why) {
+    case core::WriteProblem::FolderRefusesNewFiles:
+        return head + QStringLiteral(" : le dossier des données n'accepte pas de nouveau fichier (il est "
+                                     "peut-être en lecture seule).");
+    case core::WriteProblem::DiskFull:
+        return head + QStringLiteral(" : le disque est plein.");
+    case core::WriteProblem::ReadOnlyFile:
+        return head + QStringLiteral(" : il est en lecture seule.");
+    case core::WriteProblem::IsFolder:
+    case core::WriteProblem::NotRegularFile:
+        return head + QStringLiteral(" : ce n'est pas un fichier ordinaire (c'est un dossier, un "
+                                     "périphérique ou un tube).");
+    default:
+        return head + u'.';
+    }
 }
 
 QString setAsideJournalName(const std::optional<QDateTime> &written)

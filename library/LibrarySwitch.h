@@ -18,6 +18,10 @@
 namespace library {
 
 QString journalFileName(); // "tracelia.journal"
+
+// Why a library file was not written, with the cause where the store told it:
+// a read-only folder, a full disk, a read-only file, not a regular file.
+QString writeFailure(const QString &name, core::WriteProblem why);
 // The name a damaged journal is kept under: the journal's, then when it was written.
 QString setAsideJournalName(const std::optional<QDateTime> &written);
 

@@ -89,6 +89,7 @@ std::optional<gpx::ImportResult> GpxOpening::import(const QByteArray &bytes, con
     // clicks and keys until the route is in.
     QTimer delay;
     delay.setSingleShot(true);
+    delay.setTimerType(Qt::PreciseTimer); // a coarse one may fire a little early
     QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
     delay.start(ProgressDelayMs);
     if (!watcher.isFinished())
