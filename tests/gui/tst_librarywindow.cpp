@@ -1,5 +1,7 @@
 #include "gui/librarywindow/LibraryWindow.h"
+#include "library/LibraryChanges.h"
 #include "library/Password.h"
+#include "library/ProfileSaving.h"
 
 #include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
@@ -28,12 +30,12 @@ namespace {
 class ActivatingMessages : public core::ScriptedMessageService
 {
 public:
-    std::function<void()> whileOpen;
+    std::function<void()> whileInputOpen;
 
     QString input(const Input &input) override
     {
-        if (whileOpen)
-            whileOpen();
+        if (whileInputOpen)
+            whileInputOpen();
         return ScriptedMessageService::input(input);
     }
 };
@@ -317,7 +319,7 @@ private slots:
         QFETCH(bool, backBeforeClosing);
         QWidget box;
         box.setGeometry(300, 300, 100, 50);
-        m_messages->whileOpen = [&] {
+        m_messages->whileInputOpen = [&] {
             box.show();
             QVERIFY(activate(&box));
             box.hide();
@@ -335,7 +337,7 @@ private slots:
         QCOMPARE(list("Liste1")->count(), 3);
 
         // Coming back from the main window asks again.
-        m_messages->whileOpen = nullptr;
+        m_messages->whileInputOpen = nullptr;
         QVERIFY(activate(m_main.get()));
         m_messages->queueInput(QStringLiteral("tobrel"));
         QVERIFY(activate(m_window.get()));
@@ -454,6 +456,43 @@ private slots:
         click(list("Liste2"), 1);
         QCOMPARE(m_changed->size(), 1);
         QCOMPARE(listLines(list("Liste2"))[1], QStringLiteral("03 : Col"));
+    }
+
+    // The lock is held only around the files: while this window's box says a
+    // change failed, another tracelia on the same folder saves at once.
+    void failureBoxHoldsNoLock_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("deletion") << true;
+        QTest::newRow("renaming") << false;
+    }
+    void failureBoxHoldsNoLock()
+    {
+        QFETCH(bool, deletion);
+        DiskFileStore files;
+        makeWindow(&files);
+        openWithPassword(!deletion);
+        // Meanwhile the other program renames profile 3: what this window shows is stale.
+        DiskFileStore other;
+        other.setLockWait(0);
+        const Listing now = fixture::listed(other);
+        QCOMPARE(renameProfile(other, now.nameLines[1], 1, QStringLiteral("Ailleurs")).outcome,
+                 RenameResult::Outcome::Renamed);
+        std::optional<SaveResult> othersSave;
+        m_messages->whileOpen = [&](const MessageService::Box &box) {
+            if (box.icon == MessageService::Icon::Exclamation)
+                othersSave = saveProfile(other, QStringLiteral("Autre"),
+                                         route::Route{{{"G", 500, 0}, {"H", 600, 1}}}, 3);
+        };
+        m_messages->queueInput(QStringLiteral("3"));
+        m_messages->queueInput(QStringLiteral("Col"));
+        click(list(deletion ? "Liste1" : "Liste2"), 1);
+        m_messages->whileOpen = nullptr;
+        QVERIFY(m_messages->boxes.last().text.startsWith(
+            QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia")));
+        QVERIFY(othersSave.has_value());
+        QCOMPARE(othersSave->outcome, SaveResult::Outcome::Saved);
+        QCOMPARE(fixture::readFile(othersSave->fileName), QByteArray("\"G\",500,0\r\n\"H\",600,1\r\n"));
     }
 
     // A change that cannot be made is said in an exclamation box, and the
