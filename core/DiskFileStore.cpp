@@ -115,6 +115,11 @@ bool DiskFileStore::write(const QString &name, const QByteArray &bytes)
 
 bool DiskFileStore::append(const QString &name, const QByteArray &bytes)
 {
+    // Never through a link, as write(): what it points to is not the store's.
+    if (isLink(name)) {
+        m_writeProblem = WriteProblem::NotRegularFile;
+        return false;
+    }
     QFile file(path(name));
     const bool existed = file.exists();
     // Unbuffered: a failing write is known at once, and cutting it back is not
