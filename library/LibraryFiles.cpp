@@ -237,11 +237,15 @@ PickedProfile pickProfile(core::FileStore &files, const QString &line)
     picked.rows = std::isfinite(rows) ? int(std::clamp(std::floor(rows), 1.0, double(MaxRows))) : 1;
     if (!files.exists(picked.fileName))
         return picked;
-    const std::optional<QByteArray> bytes = files.read(picked.fileName);
-    if (!bytes)
+    // Only its first rows are used, but a damaged one is still read whole.
+    const core::FileRead read = files.readBounded(picked.fileName, MaxPointsFileBytes);
+    if (!read.ok()) {
+        if (read.problem != core::FileRead::Problem::Unreadable)
+            picked.error = core::readProblemText(picked.fileName, read, MaxPointsFileBytes);
         return picked;
+    }
     picked.found = true;
-    picked.route = routeOf(parseRecords(*bytes, picked.rows - 1));
+    picked.route = routeOf(parseRecords(read.bytes, picked.rows - 1));
     return picked;
 }
 

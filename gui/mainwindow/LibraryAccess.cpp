@@ -111,6 +111,12 @@ void LibraryAccess::pickRoute(int index)
     grid->setRows(1);
     const library::PickedProfile picked = library::pickProfile(m_files, routes->item(index)->text());
     gui::setCaption(m_controls.routeFileLabel(), picked.fileName);
+    if (!picked.error.isEmpty())
+        m_services.messages->message(core::MessageService::Box{picked.error,
+                                                               core::MessageService::Buttons::Ok,
+                                                               {},
+                                                               core::MessageService::Icon::Exclamation,
+                                                               {}});
     if (!picked.found)
         return;
 

@@ -247,6 +247,39 @@ private slots:
         QCOMPARE(gridRow(2), (QStringList{"", "", "", ""}));
     }
 
+    // A points file that is a pipe or a device is not waited on: the route
+    // is not picked, and the box says why.
+    void profileFileNotAFile_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+    void profileFileNotAFile()
+    {
+        QFETCH(bool, pipe);
+        writeLibrary();
+        QVERIFY(QFile::remove("profil4"));
+        if (pipe)
+            QCOMPARE(::mkfifo("profil4", 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("profil4")));
+        m_window->startUp();
+        QCOMPARE(lines("Liste3"), (QStringList{"02 : 03", "03 : 04", "04 : 02"}));
+        QCOMPARE(fileLabel(), QStringLiteral("profil4"));
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(
+            m_messages.boxes[0].text,
+            QStringLiteral("profil4 n'est pas un fichier ordinaire (c'est un dossier, un périphérique ou un "
+                           "tube) : il n'est pas lu."));
+        QCOMPARE(m_messages.boxes[0].icon, MessageService::Icon::Exclamation);
+
+        // The other routes are still picked.
+        click(list("Liste3"), 0);
+        QCOMPARE(gridRow(1), (QStringList{"1", "A", "1000", "0"}));
+    }
+
     void saveThenReload()
     {
         writeLibrary();
