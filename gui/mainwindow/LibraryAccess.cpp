@@ -61,10 +61,9 @@ void LibraryAccess::listLibrary()
     QListWidget *names = m_controls.storedNamesList();
     routes->setVisible(true);
     names->setVisible(true);
-    routes->clear();
-    names->clear();
 
-    // Damaged lists far too large are not read: the view stays empty.
+    // Lists that cannot be read (far too large, a pipe or a device in their
+    // place) are not: what the view shows stays.
     QString refusal;
     const std::optional<library::Listing> read = library::readListing(m_files, refusal);
     if (!read) {
@@ -72,6 +71,8 @@ void LibraryAccess::listLibrary()
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
         return;
     }
+    routes->clear();
+    names->clear();
     // One layout of each list for all its lines.
     for (QListWidget *list : {routes, names})
         list->setUpdatesEnabled(false);
@@ -110,6 +111,12 @@ void LibraryAccess::pickRoute(int index)
     grid->setRows(1);
     const library::PickedProfile picked = library::pickProfile(m_files, routes->item(index)->text());
     gui::setCaption(m_controls.routeFileLabel(), picked.fileName);
+    if (!picked.error.isEmpty())
+        m_services.messages->message(core::MessageService::Box{picked.error,
+                                                               core::MessageService::Buttons::Ok,
+                                                               {},
+                                                               core::MessageService::Icon::Exclamation,
+                                                               {}});
     if (!picked.found)
         return;
 
