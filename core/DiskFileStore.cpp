@@ -1,5 +1,6 @@
 #include "core/DiskFileStore.h"
 
+#include "core/BoundedRead.h"
 #include "core/FileWriting.h"
 
 #include <QFile>
@@ -22,12 +23,25 @@ std::optional<QDateTime> DiskFileStore::modified(const QString &name)
 
 bool DiskFileStore::lock()
 {
+    const QString lockPath = path(QStringLiteral("tracelia.lock"));
+    // A link would have the lock taken wherever it points.
+    if (QFileInfo(lockPath).isSymLink())
+        QFile::remove(lockPath);
     if (!m_lock) {
-        m_lock = std::make_unique<QLockFile>(path(QStringLiteral("tracelia.lock")));
+        m_lock = std::make_unique<QLockFile>(lockPath);
         // A change takes well under a second: a lock this old was left by a program that died.
         m_lock->setStaleLockTime(30000);
     }
-    return m_lock->tryLock(m_lockWait);
+    if (m_lock->tryLock(m_lockWait))
+        return true;
+    m_lockFailure = LockFailure();
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        QString application;
+        m_lock->getLockInfo(&m_lockFailure.pid, &m_lockFailure.host, &application);
+    } else {
+        m_lockFailure.reason = LockFailure::Reason::NotCreated;
+    }
+    return false;
 }
 
 void DiskFileStore::unlock()
@@ -39,6 +53,11 @@ void DiskFileStore::unlock()
 QString DiskFileStore::path(const QString &name) const
 {
     return m_folder.isEmpty() ? name : QDir(m_folder).filePath(name);
+}
+
+bool DiskFileStore::isLink(const QString &name)
+{
+    return QFileInfo(path(name)).isSymLink();
 }
 
 bool DiskFileStore::exists(const QString &name)
@@ -68,29 +87,39 @@ bool DiskFileStore::copy(const QString &from, const QString &to)
 std::optional<qint64> DiskFileStore::size(const QString &name)
 {
     const QFileInfo info(path(name));
-    if (!info.exists())
+    if (!info.exists() || !info.isFile())
         return std::nullopt;
     return info.size();
 }
 
 std::optional<QByteArray> DiskFileStore::read(const QString &name)
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead answer = readBounded(name, ReadLimit);
+    if (!answer.ok())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(answer.bytes);
+}
+
+FileRead DiskFileStore::readBounded(const QString &name, qint64 limit)
+{
+    return readRegularFile(path(name), limit);
 }
 
 bool DiskFileStore::write(const QString &name, const QByteArray &bytes)
 {
-    return core::replaceFile(path(name), bytes);
+    // Never through a link: the library's files stay in its folder.
+    m_writeProblem =
+        writeWholeFile(path(name), bytes, m_writeCalls ? *m_writeCalls : systemWriteCalls(), Links::Replaced);
+    return m_writeProblem == WriteProblem::None;
 }
 
 bool DiskFileStore::append(const QString &name, const QByteArray &bytes)
 {
+    // Never through a link, as write(): what it points to is not the store's.
+    if (isLink(name)) {
+        m_writeProblem = WriteProblem::NotRegularFile;
+        return false;
+    }
     QFile file(path(name));
     const bool existed = file.exists();
     // Unbuffered: a failing write is known at once, and cutting it back is not

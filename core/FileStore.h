@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/BoundedRead.h"
+#include "core/FileWriting.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +11,19 @@
 #include <optional>
 
 namespace core {
+
+// Why lock() could not take the lock, as far as the store knows.
+struct LockFailure
+{
+    enum class Reason
+    {
+        Held,       // another program holds it
+        NotCreated, // the lock file could not be made (a read-only folder)
+    };
+    Reason reason = Reason::Held;
+    qint64 pid = 0; // of the program holding it, when known
+    QString host;
+};
 
 // The few file operations the library needs, on bare file names. Each one
 // either does all of its work or none of it, so that a caller can undo the
@@ -26,14 +42,40 @@ public:
     virtual bool copy(const QString &from, const QString &to) = 0;
     // Nothing when the file is missing or unreadable.
     virtual std::optional<QByteArray> read(const QString &name) = 0;
+    // At most limit bytes of a regular file, or why not, so that a message can
+    // say it. A store that cannot tell more answers from exists(), size() and read().
+    virtual FileRead readBounded(const QString &name, qint64 limit)
+    {
+        FileRead answer;
+        if (!exists(name)) {
+            answer.problem = FileRead::Problem::Missing;
+            return answer;
+        }
+        if (const std::optional<qint64> announced = size(name); announced && *announced > limit) {
+            answer.problem = FileRead::Problem::TooBig;
+            return answer;
+        }
+        std::optional<QByteArray> bytes = read(name);
+        if (!bytes)
+            answer.problem = FileRead::Problem::Unreadable;
+        else if (bytes->size() > limit)
+            answer.problem = FileRead::Problem::TooBig;
+        else
+            answer.bytes = *std::move(bytes);
+        return answer;
+    }
     // Replaces the whole file, or leaves it as it was.
     virtual bool write(const QString &name, const QByteArray &bytes) = 0;
+    // After a write() that failed: why, where the store can tell.
+    virtual WriteProblem lastWriteProblem() const { return WriteProblem::Failed; }
     // Adds the bytes to the end, creating the file when missing, or leaves it as it was.
     virtual bool append(const QString &name, const QByteArray &bytes) = 0;
     // Cuts the file back to its first size bytes (the undo of an append).
     virtual bool truncate(const QString &name, qint64 size) = 0;
     // The file's size in bytes, without reading it; nothing when it is missing.
     virtual std::optional<qint64> size(const QString &name) = 0;
+    // True when the name is a symbolic link (the store's files are never written through one).
+    virtual bool isLink(const QString &) { return false; }
     // When the file was last written; nothing when it is missing or the store
     // does not know.
     virtual std::optional<QDateTime> modified(const QString &) { return std::nullopt; }
@@ -44,6 +86,8 @@ public:
     // lock against.
     virtual bool lock() { return true; }
     virtual void unlock() {}
+    // After a lock() that failed: why.
+    virtual LockFailure lockFailure() const { return {}; }
 };
 
 // The lock of a store for the length of a scope.

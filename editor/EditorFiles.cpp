@@ -1,35 +1,41 @@
 #include "editor/EditorFiles.h"
 
+#include "core/BoundedRead.h"
 #include "core/FileWriting.h"
 #include "core/MessageService.h"
 #include "core/ProgramControl.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace editor {
 
 namespace {
 
-std::optional<DecodedText> readDocument(const QString &name)
+// The document's text, or the French sentence saying why there is none.
+struct ReadDocument
 {
-    // Only a regular file: a folder or a device would open and then read nothing or never end.
-    const QFileInfo info(name);
-    if (name.isEmpty() || !info.isFile() || info.size() > MaxDocumentBytes)
-        return std::nullopt;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(MaxDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxDocumentBytes)
-        return std::nullopt;
-    return decodeText(bytes);
+    std::optional<DecodedText> document;
+    QString refusal;
+};
+
+ReadDocument readDocument(const QString &name)
+{
+    const core::FileRead read = core::readRegularFile(name, MaxDocumentBytes);
+    if (!read.ok())
+        return {std::nullopt, core::readProblemText(name, read, MaxDocumentBytes)};
+    std::optional<DecodedText> document = decodeText(read.bytes);
+    if (!document)
+        return {std::nullopt,
+                QStringLiteral("Le fichier %1 n'est pas un fichier texte : il n'est pas ouvert.")
+                    .arg(core::shownFileName(name))};
+    return {std::move(document), QString()};
 }
 
 } // namespace
 
-EditorFiles::EditorFiles(DocumentView &window, core::MessageService &messages)
-    : m_window(window), m_messages(messages)
+EditorFiles::EditorFiles(DocumentView &window, core::MessageService &messages,
+                         core::WriteSystemCalls &writeCalls)
+    : m_window(window), m_messages(messages), m_writeCalls(writeCalls)
 {
 }
 
@@ -39,9 +45,10 @@ bool EditorFiles::loadDocument(const QString &name)
         return true;
     docName = name;
 
-    const std::optional<DecodedText> document = readDocument(name);
+    const ReadDocument read = readDocument(name);
+    const std::optional<DecodedText> &document = read.document;
     if (!document) {
-        m_messages.message({QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez."),
+        m_messages.message({read.refusal,
                             core::MessageService::Buttons::Ok,
                             QStringLiteral("Editeur de texte"),
                             core::MessageService::Icon::Exclamation,
@@ -76,9 +83,10 @@ EditorFiles::SaveResult EditorFiles::saveDocument(const QString &name)
         return SaveResult::Declined;
 
     TextForm written = form;
-    // A file in a folder where nothing can be created beside it is still written, in place.
-    if (!core::replaceFile(name, encodeText(m_window.text(), written), true)) {
-        m_messages.message({QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez."),
+    const core::WriteProblem problem =
+        core::writeWholeFile(name, encodeText(m_window.text(), written), m_writeCalls);
+    if (problem != core::WriteProblem::None) {
+        m_messages.message({core::writeProblemText(name, problem),
                             MessageService::Buttons::Ok,
                             {},
                             MessageService::Icon::Exclamation,

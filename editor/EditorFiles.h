@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileWriting.h"
 #include "editor/DocumentText.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ class ProgramControl;
 
 namespace editor {
 
-// The largest file the text box is given; a larger one gets the load error
-// instead of a window frozen while it lays out the text.
+// The largest file the text box is given; a larger one is refused, with the
+// limit in the message, instead of a window frozen while it lays out the text.
 constexpr qint64 MaxDocumentBytes = 4 * 1024 * 1024;
 
 inline const QString CaptionPrefix = QStringLiteral("Editeur de texte: ");
@@ -58,10 +59,13 @@ public:
         Failed
     };
 
-    EditorFiles(DocumentView &window, core::MessageService &messages);
+    EditorFiles(DocumentView &window, core::MessageService &messages,
+                core::WriteSystemCalls &writeCalls = core::systemWriteCalls());
 
-    // False when the file could not be read; the text box then keeps its text.
+    // False when the file could not be read; the text box then keeps its text
+    // and a message says why.
     bool loadDocument(const QString &name);
+    // Failed leaves the file as it was; the message gives the cause where it is known.
     SaveResult saveDocument(const QString &name);
     // The overwrite question, asked when the file exists; true when it may be written.
     bool mayOverwrite(const QString &name);
@@ -75,6 +79,7 @@ public:
 private:
     DocumentView &m_window;
     core::MessageService &m_messages;
+    core::WriteSystemCalls &m_writeCalls;
 };
 
 enum class CloseOutcome

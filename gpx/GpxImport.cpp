@@ -186,26 +186,44 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
     return result;
 }
 
-ImportResult readGpxFile(core::FileStore &files, const QString &path)
+GpxBytes readGpxBytes(core::FileStore &files, const QString &path)
 {
-    const QString fileName = QFileInfo(path).fileName();
-    ImportResult result;
-    const std::optional<qint64> size = files.size(path);
-    if (size && *size > MaxFileBytes) {
+    const QString shown = core::shownFileName(path);
+    GpxBytes result;
+    core::FileRead read = files.readBounded(path, MaxFileBytes);
+    switch (read.problem) {
+    case core::FileRead::Problem::None:
+        result.bytes = std::move(read.bytes);
+        break;
+    case core::FileRead::Problem::TooBig:
         result.error =
             QStringLiteral(
                 "Le fichier %1 est trop gros (plus de %2 Mo) pour une trace GPX : il n'est pas lu.")
-                .arg(fileName)
+                .arg(shown)
                 .arg(MaxFileBytes / (1024 * 1024));
-        return result;
-    }
-    const std::optional<QByteArray> bytes = size ? files.read(path) : std::nullopt;
-    if (!bytes) {
-        result.error = QStringLiteral("Le fichier ") + fileName +
+        break;
+    case core::FileRead::Problem::Missing:
+        result.error = QStringLiteral("Le fichier ") + shown +
                        QStringLiteral(" est introuvable ou illisible : impossible de tracer le profil.");
+        break;
+    case core::FileRead::Problem::NotRegularFile:
+    case core::FileRead::Problem::Unreadable:
+        result.error = core::readProblemText(path, read, MaxFileBytes) +
+                       QStringLiteral(" Impossible de tracer le profil.");
+        break;
+    }
+    return result;
+}
+
+ImportResult readGpxFile(core::FileStore &files, const QString &path)
+{
+    const GpxBytes read = readGpxBytes(files, path);
+    if (!read.bytes) {
+        ImportResult result;
+        result.error = read.error;
         return result;
     }
-    return importGpx(*bytes, fileName);
+    return importGpx(*read.bytes, QFileInfo(path).fileName());
 }
 
 } // namespace gpx

@@ -43,7 +43,16 @@ struct ImportResult
 // file in the error texts.
 ImportResult importGpx(const QByteArray &bytes, const QString &fileName);
 
-// The same from a file, refusing one larger than MaxFileBytes unread.
+// The bytes of a GPX file, at most MaxFileBytes of a regular file; or, with
+// no bytes, the French text saying why.
+struct GpxBytes
+{
+    std::optional<QByteArray> bytes;
+    QString error;
+};
+GpxBytes readGpxBytes(core::FileStore &files, const QString &path);
+
+// The same from a file: readGpxBytes, then importGpx.
 ImportResult readGpxFile(core::FileStore &files, const QString &path);
 
 } // namespace gpx

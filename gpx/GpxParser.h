@@ -36,6 +36,16 @@ struct GpxDocument
     QList<GpxPoint> waypoints;
 };
 
+// Elevations outside this range are not of a walk on Earth: they count as
+// missing, and are filled in from their neighbours like one.
+constexpr double LowestElevation = -500.0;
+constexpr double HighestElevation = 9000.0;
+
+// Most attributes an element may carry; a file with more is refused as
+// damaged. QXmlStreamReader compares every attribute of a tag with every
+// other one, so that 100 000 on one point would hold the reader half a minute.
+constexpr int MaxAttributes = 64;
+
 struct ParseResult
 {
     enum class Problem
@@ -54,7 +64,8 @@ struct ParseResult
 };
 
 // Reads the bytes with QXmlStreamReader: nothing is fetched, and a file that
-// declares entities is refused rather than expanded (GPX has no use for them).
+// declares entities or attribute lists is refused rather than expanded (GPX
+// has no use for them), as is one with more than MaxAttributes on an element.
 ParseResult parseGpx(const QByteArray &bytes);
 
 } // namespace gpx

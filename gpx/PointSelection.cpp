@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <queue>
 #include <set>
+#include <vector>
 
 namespace gpx {
 
@@ -66,21 +68,84 @@ QList<double> smoothedElevations(const QList<double> &distances, const QList<dou
     return smoothed;
 }
 
+namespace {
+
+// About 55 m of latitude: points further north or south cannot be in reach.
+constexpr double LatitudeReach = 0.0005;
+
+qint64 band(double latitude)
+{
+    return qint64(std::floor(latitude / LatitudeReach));
+}
+
+// At least how many metres of localDistance each degree east or west is for
+// a point in reach of a place at this latitude; 0 so near a pole that any
+// longitude may be in reach.
+double metresPerDegreeEastWest(double latitude)
+{
+    // The cosine localDistance takes is of the mean latitude, at most
+    // LatitudeReach / 2 further from the equator; a radius smaller than the
+    // Earth's, and a margin for rounding, keep this a lower bound.
+    constexpr double smallRadius = 6.3e6;
+    const double poleward = std::min(90.0, std::fabs(latitude) + 2 * LatitudeReach);
+    const double cosine = std::cos(poleward * std::numbers::pi / 180);
+    return cosine > 1e-6 ? smallRadius * cosine * std::numbers::pi / 180 / 1.01 : 0.0;
+}
+
+} // namespace
+
 QList<WaypointMatch> nearbyWaypoints(const QList<Position> &track, const QList<Position> &waypoints)
 {
-    // About 55 m of latitude: points further north or south cannot be in reach.
-    constexpr double latitudeReach = 0.0005;
+    // The track points in bands of latitude, each sorted by longitude: a
+    // waypoint looks only at the stretch of the few bands that can be in
+    // reach, not at the whole track.
+    struct Entry
+    {
+        qint64 band;
+        double longitude;
+        int point;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(track.size()));
+    for (qsizetype i = 0; i < track.size(); ++i)
+        entries.push_back({band(track[i].latitude), track[i].longitude, int(i)});
+    const auto before = [](const Entry &a, const Entry &b) {
+        return a.band != b.band ? a.band < b.band : a.longitude < b.longitude;
+    };
+    std::sort(entries.begin(), entries.end(), before);
+
     QList<WaypointMatch> matches;
     for (qsizetype w = 0; w < waypoints.size(); ++w) {
+        const Position &waypoint = waypoints[w];
+        const double perDegree = metresPerDegreeEastWest(waypoint.latitude);
+        // The nearest point within WaypointReach, the first of the track among equals.
         WaypointMatch best{-1, int(w), WaypointReach};
-        for (qsizetype i = 0; i < track.size(); ++i) {
-            if (std::fabs(track[i].latitude - waypoints[w].latitude) > latitudeReach)
-                continue;
-            const double d = localDistance(track[i], waypoints[w]);
-            if (d < best.distance || (best.point < 0 && d == best.distance)) {
-                best.point = int(i);
+        const auto consider = [&](const Entry &entry) {
+            const Position &point = track[entry.point];
+            if (std::fabs(point.latitude - waypoint.latitude) > LatitudeReach)
+                return;
+            const double d = localDistance(point, waypoint);
+            if (d > WaypointReach)
+                return;
+            if (best.point < 0 || d < best.distance || (d == best.distance && entry.point < best.point)) {
+                best.point = entry.point;
                 best.distance = d;
             }
+        };
+        // Points further east or west than the best distance allows cannot be nearer.
+        const auto mayBeNearer = [&](const Entry &entry) {
+            return std::fabs(entry.longitude - waypoint.longitude) * perDegree <= best.distance;
+        };
+        // One band more on each side: a latitude at a band's edge may fall either way.
+        for (qint64 b = band(waypoint.latitude - LatitudeReach) - 1;
+             b <= band(waypoint.latitude + LatitudeReach) + 1; ++b) {
+            const auto middle =
+                std::lower_bound(entries.begin(), entries.end(), Entry{b, waypoint.longitude, 0}, before);
+            for (auto it = middle; it != entries.end() && it->band == b && mayBeNearer(*it); ++it)
+                consider(*it);
+            for (auto it = middle;
+                 it != entries.begin() && std::prev(it)->band == b && mayBeNearer(*std::prev(it)); --it)
+                consider(*std::prev(it));
         }
         if (best.point >= 0)
             matches.append(best);

@@ -191,7 +191,7 @@ DeletionResult deleteProfile(core::FileStore &files, const QStringList &shownInd
     // Another tracelia may have changed the lists since they were shown.
     const core::StoreLock lock(files);
     if (!lock.held())
-        return failWith(busyLibraryMessage(), true);
+        return failWith(busyLibraryMessage(files.lockFailure()), true);
     QString reason;
     int found = -1;
     const std::optional<Listing> now =
@@ -246,14 +246,14 @@ RenameResult renameProfile(core::FileStore &files, const QString &line, int posi
     };
     const core::StoreLock lock(files);
     if (!lock.held())
-        return failWith(busyLibraryMessage(), true);
+        return failWith(busyLibraryMessage(files.lockFailure()), true);
     // The backup is the way back from a renaming: without it nothing is changed.
     const std::optional<QByteArray> names =
         files.exists(nameFileName()) ? files.read(nameFileName()) : std::nullopt;
     if (!names)
         return failWith(notRead(nameFileName()), true);
     if (!files.write(renameBackupName(), *names))
-        return failWith(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(renameBackupName()), true);
+        return failWith(writeFailure(renameBackupName(), files.lastWriteProblem()), true);
     result.backupMade = true;
 
     // The record renamed is the one of that number, wherever it stands.

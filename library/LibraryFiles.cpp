@@ -123,17 +123,25 @@ QString withThousandBlanks(qint64 value)
 QString readListBytes(core::FileStore &files, const QString &name, ListReading how,
                       std::optional<QByteArray> &bytes)
 {
-    const std::optional<qint64> size = files.size(name);
-    if (!size)
+    // Bounded and for regular files only: a pipe or a device in the list's place would
+    // hold the window for ever.
+    core::FileRead read = files.readBounded(name, MaxListBytes);
+    switch (read.problem) {
+    case core::FileRead::Problem::None:
+        break;
+    case core::FileRead::Problem::Missing:
         return QString();
-    if (*size > MaxListBytes)
+    case core::FileRead::Problem::TooBig:
         return QStringLiteral("Le fichier %1 est trop grand pour une liste de la bibliothèque "
                               "(plus de %2 Mo) : il n'a pas été lu, et il est laissé tel quel.")
             .arg(name)
             .arg(MaxListMegabytes);
-    bytes = files.read(name);
-    if (!bytes && how == ListReading::ForChange)
-        return QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(name);
+    case core::FileRead::Problem::NotRegularFile:
+        return core::readProblemText(name, read, MaxListBytes);
+    case core::FileRead::Problem::Unreadable:
+        return how == ListReading::ForChange ? core::readProblemText(name, read, MaxListBytes) : QString();
+    }
+    bytes = std::move(read.bytes);
     return QString();
 }
 
@@ -385,11 +393,15 @@ PickedProfile pickProfile(core::FileStore &files, const QString &line)
     picked.rows = std::isfinite(rows) ? int(std::clamp(std::floor(rows), 1.0, double(MaxRows))) : 1;
     if (!files.exists(picked.fileName))
         return picked;
-    const std::optional<QByteArray> bytes = files.read(picked.fileName);
-    if (!bytes)
+    // Only its first rows are used, but a damaged one is still read whole.
+    const core::FileRead read = files.readBounded(picked.fileName, MaxPointsFileBytes);
+    if (!read.ok()) {
+        if (read.problem != core::FileRead::Problem::Unreadable)
+            picked.error = core::readProblemText(picked.fileName, read, MaxPointsFileBytes);
         return picked;
+    }
     picked.found = true;
-    picked.route = routeOf(parseRecords(*bytes, picked.rows - 1));
+    picked.route = routeOf(parseRecords(read.bytes, picked.rows - 1));
     return picked;
 }
 
@@ -441,8 +453,16 @@ QString listingStamp(core::FileStore &files)
     return stamp;
 }
 
-QString busyLibraryMessage()
+QString busyLibraryMessage(const core::LockFailure &failure)
 {
+    if (failure.reason == core::LockFailure::Reason::NotCreated)
+        return QStringLiteral("Le verrou de la bibliothèque n'a pas pu être créé : le dossier des données "
+                              "est peut-être en lecture seule. Rendez-le modifiable, puis réessayez.");
+    if (failure.pid > 0)
+        return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia "
+                              "(processus %1 sur la machine %2) : réessayez dans un instant.")
+            .arg(failure.pid)
+            .arg(failure.host);
     return QStringLiteral("La bibliothèque est en cours de modification par un autre programme Tracelia : "
                           "réessayez dans un instant.");
 }

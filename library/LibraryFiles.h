@@ -50,6 +50,7 @@ QString twoDigitText(const QString &text);
 constexpr qint64 MaxListMegabytes = 4;
 constexpr qint64 MaxListBytes = MaxListMegabytes * 1024 * 1024;
 constexpr qsizetype MaxListRecords = 10'000;
+constexpr qint64 MaxPointsFileBytes = 64LL * 1024 * 1024;
 
 // How the two list files are read.
 enum class ListReading
@@ -129,6 +130,7 @@ struct PickedProfile
     int rows = 1;       // the announced row count, 1 to MaxRows
     bool found = false; // the profile file could be read
     route::Route route; // its first rows - 1 points
+    QString error;      // why a file that is there was not read (a pipe, a device, too big), in French
 };
 
 PickedProfile pickProfile(core::FileStore &files, const QString &indexLine);
@@ -155,9 +157,11 @@ int newProfileNumber(const QList<Record> &indexRecords, const QList<Record> &nam
 // program changed them since they were listed.
 QString listingStamp(core::FileStore &files);
 
-// Why a change is refused while another tracelia holds the library, and when
-// the route chosen is no longer what the lists on disk hold.
-QString busyLibraryMessage();
+// Why a change is refused when the library's lock could not be taken (another
+// tracelia holds it, named by its process and machine when known, or no lock
+// can be made in the folder), and when the route chosen is no longer what the
+// lists on disk hold.
+QString busyLibraryMessage(const core::LockFailure &failure = {});
 QString changedLibraryMessage();
 
 // The text shown when a change failed: the reason, the change not made

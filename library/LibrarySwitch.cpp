@@ -1,5 +1,7 @@
 #include "library/LibrarySwitch.h"
 
+#include <charconv>
+
 namespace library {
 
 namespace {
@@ -39,6 +41,17 @@ QByteArray journalText(const QList<Former> &files)
     return text + Ending;
 }
 
+// A size as the journal writes it: -1 or plain decimal digits, nothing else.
+std::optional<qint64> journalNumber(QByteArrayView text)
+{
+    qint64 value = 0;
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.isEmpty() || text.startsWith('+') || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 // The files a whole journal holds; nothing for one that was not written to its end.
 std::optional<QList<Former>> parseJournal(const QByteArray &text)
 {
@@ -46,7 +59,7 @@ std::optional<QList<Former>> parseJournal(const QByteArray &text)
         return std::nullopt;
     QList<Former> files;
     qsizetype at = Heading.size();
-    while (text.sliced(at) != Ending) {
+    while (QByteArrayView(text).sliced(at) != Ending) {
         const qsizetype nameEnd = text.indexOf('\n', at);
         if (nameEnd < 0)
             return std::nullopt;
@@ -54,16 +67,18 @@ std::optional<QList<Former>> parseJournal(const QByteArray &text)
         if (sizeEnd < 0)
             return std::nullopt;
         Former file{QString::fromLatin1(text.sliced(at, nameEnd - at)), {}};
-        bool ok = false;
-        const qsizetype size = text.sliced(nameEnd + 1, sizeEnd - nameEnd - 1).toLongLong(&ok);
-        if (!ok || size < -1 || !isPlainName(file.name))
+        const std::optional<qint64> size =
+            journalNumber(QByteArrayView(text).sliced(nameEnd + 1, sizeEnd - nameEnd - 1));
+        if (!size || *size < -1 || !isPlainName(file.name))
             return std::nullopt;
         at = sizeEnd + 1;
-        if (size >= 0) {
-            if (text.size() - at < size + 1)
+        // The bytes and their line end must be there; compared without adding
+        // to the size read, which may be as large as a number goes.
+        if (*size >= 0) {
+            if (*size >= text.size() - at)
                 return std::nullopt;
-            file.bytes = text.sliced(at, size);
-            at += size;
+            file.bytes = text.sliced(at, qsizetype(*size));
+            at += qsizetype(*size);
         }
         if (at >= text.size() || text[at] != '\n')
             return std::nullopt;
@@ -80,13 +95,43 @@ bool putBack(core::FileStore &files, const Former &file)
     return !files.exists(file.name) || files.remove(file.name) || files.remove(file.name);
 }
 
-// Last changed first; every file is tried, even after one failed.
+// Last changed first; every file is tried, even after one failed. The names
+// of those that could not be put back, last changed first.
+QStringList notPutBack(core::FileStore &files, const QList<Former> &formers)
+{
+    QStringList failed;
+    for (qsizetype i = formers.size() - 1; i >= 0; --i) {
+        if (!putBack(files, formers[i]))
+            failed.append(formers[i].name);
+    }
+    return failed;
+}
+
 bool putAllBack(core::FileStore &files, const QList<Former> &formers)
 {
-    bool restored = true;
-    for (qsizetype i = formers.size() - 1; i >= 0; --i)
-        restored = putBack(files, formers[i]) && restored;
-    return restored;
+    return notPutBack(files, formers).isEmpty();
+}
+
+// Renames a journal that cannot be read aside; its new name, or empty when it could not be renamed.
+QString setJournalAside(core::FileStore &files)
+{
+    const QString base = setAsideJournalName(files.modified(journalFileName()));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (files.exists(name))
+            continue;
+        return files.rename(journalFileName(), name) ? name : QString();
+    }
+    return QString();
+}
+
+// What the user can do about a change that stays to be taken back.
+QString untilThen()
+{
+    return QStringLiteral(
+        " La bibliothèque ne peut pas être modifiée tant que ce n'est pas fait : libérez de la "
+        "place sur le disque ou vérifiez que le dossier des données de Tracelia peut être "
+        "modifié, puis relancez le programme.");
 }
 
 bool removeJournal(core::FileStore &files)
@@ -94,9 +139,9 @@ bool removeJournal(core::FileStore &files)
     return files.remove(journalFileName()) || files.remove(journalFileName());
 }
 
-QString notWritten(const QString &name)
+QString notWritten(const QString &name, core::WriteProblem why = core::WriteProblem::Failed)
 {
-    return QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(name);
+    return writeFailure(name, why);
 }
 
 } // namespace
@@ -122,15 +167,31 @@ bool LibrarySwitch::fail(QString message)
     return false;
 }
 
+namespace {
+
+// A journal is only ever one this program wrote in the data folder: a link in
+// its place is someone else's file, removed unread.
+void dropLinkedJournal(core::FileStore &files)
+{
+    if (files.isLink(journalFileName()))
+        files.remove(journalFileName());
+}
+
+} // namespace
+
 bool LibrarySwitch::commit(core::FileStore &files)
 {
+    dropLinkedJournal(files);
     m_error.clear();
     m_restored = true;
 
     // What the change builds on was read from a library a stopped change had
     // left mixed: put it back and let the user start again from there.
     if (files.exists(journalFileName())) {
-        m_restored = restoreInterruptedChange(files);
+        const Restoration restoration = restoreInterruptedChange(files);
+        m_restored = bool(restoration);
+        if (!restoration.message.isEmpty())
+            return fail(restoration.message);
         return fail(QStringLiteral("Le fichier %1 montrait une modification interrompue de la "
                                    "bibliothèque : elle a été annulée.")
                         .arg(journalFileName()));
@@ -157,18 +218,20 @@ bool LibrarySwitch::commit(core::FileStore &files)
     // One file alone is replaced or removed in one step already.
     const bool journaled = steps.size() > 1;
     if (journaled && !files.write(journalFileName(), journalText(formers))) {
+        const core::WriteProblem why = files.lastWriteProblem();
         if (files.exists(journalFileName()))
             m_restored = removeJournal(files);
-        return fail(notWritten(journalFileName()));
+        return fail(notWritten(journalFileName(), why));
     }
 
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         const bool done = step.bytes ? files.write(step.name, *step.bytes) : files.remove(step.name);
         if (!done) {
+            const core::WriteProblem why = step.bytes ? files.lastWriteProblem() : core::WriteProblem::Failed;
             m_restored = putAllBack(files, formers.first(i)) && (!journaled || removeJournal(files));
             return fail(step.bytes
-                            ? notWritten(step.name)
+                            ? notWritten(step.name, why)
                             : QStringLiteral("Le fichier %1 n'a pas pu être supprimé.").arg(step.name));
         }
     }
@@ -181,18 +244,118 @@ bool LibrarySwitch::commit(core::FileStore &files)
     return true;
 }
 
-bool restoreInterruptedChange(core::FileStore &files)
+QString writeFailure(const QString &name, core::WriteProblem why)
 {
-    if (!files.exists(journalFileName()))
-        return true;
-    const std::optional<QByteArray> text = files.read(journalFileName());
+    const QString head = QStringLiteral("Le fichier %1 n'a pas pu être écrit").arg(name);
+    switch (why) {
+    case core::WriteProblem::FolderRefusesNewFiles:
+        return head + QStringLiteral(" : le dossier des données n'accepte pas de nouveau fichier (il est "
+                                     "peut-être en lecture seule).");
+    case core::WriteProblem::DiskFull:
+        return head + QStringLiteral(" : le disque est plein.");
+    case core::WriteProblem::ReadOnlyFile:
+        return head + QStringLiteral(" : il est en lecture seule.");
+    case core::WriteProblem::IsFolder:
+    case core::WriteProblem::NotRegularFile:
+        return head + QStringLiteral(" : ce n'est pas un fichier ordinaire (c'est un dossier, un "
+                                     "périphérique ou un tube).");
+    default:
+        return head + u'.';
+    }
+}
+
+QString setAsideJournalName(const std::optional<QDateTime> &written)
+{
+    return journalFileName() + u'.' +
+           (written ? written->toString(QStringLiteral("yyyy-MM-dd'T'HH-mm-ss"))
+                    : QStringLiteral("illisible"));
+}
+
+Restoration restoreInterruptedChange(core::FileStore &files)
+{
+    using Outcome = Restoration::Outcome;
+    const QString journal = journalFileName();
+    dropLinkedJournal(files);
+    if (!files.exists(journal))
+        return {};
+    const std::optional<QByteArray> text = files.read(journal);
     if (!text)
-        return false;
-    // A journal cut short was being written: no library file was touched yet.
+        return {Outcome::Kept, QStringLiteral("Une modification de la bibliothèque a été interrompue, et son "
+                                              "journal %1 n'a pas pu être lu : elle n'est pas annulée.")
+                                       .arg(journal) +
+                                   untilThen()};
+    // Not a journal this program wrote whole (its writes replace a file at
+    // once): nothing in it can be trusted to put files back with.
     const std::optional<QList<Former>> formers = parseJournal(*text);
-    if (formers && !putAllBack(files, *formers))
-        return false;
-    return removeJournal(files);
+    if (!formers) {
+        const QString aside = setJournalAside(files);
+        if (aside.isEmpty())
+            return {Outcome::Kept,
+                    QStringLiteral("Le journal %1 d'une modification interrompue de la bibliothèque est "
+                                   "illisible, et n'a pas pu être mis de côté.")
+                            .arg(journal) +
+                        untilThen()};
+        return {
+            Outcome::SetAside,
+            QStringLiteral("Le journal %1 d'une modification interrompue de la bibliothèque est illisible : "
+                           "rien n'a été annulé, et il est gardé sous le nom %2. Vérifiez les itinéraires "
+                           "de la bibliothèque : le dernier enregistrement, la dernière suppression ou le "
+                           "dernier renommage est peut-être resté inachevé.")
+                .arg(journal, aside)};
+    }
+    const QStringList failed = notPutBack(files, *formers);
+    if (!failed.isEmpty())
+        return {Outcome::Kept,
+                QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas "
+                               "pu être annulée : le fichier %1 n'a pas pu être remis comme "
+                               "avant. Le journal %2 est gardé pour le prochain démarrage.")
+                        .arg(failed.first(), journal) +
+                    untilThen()};
+    if (!removeJournal(files))
+        return {Outcome::Kept,
+                QStringLiteral("Les fichiers de la bibliothèque ont été remis comme avant une modification "
+                               "interrompue, mais son journal %1 n'a pas pu être supprimé.")
+                        .arg(journal) +
+                    untilThen()};
+    return {Outcome::Restored, {}};
+}
+
+Restoration repairAtStartUp(core::FileStore &files)
+{
+    dropLinkedJournal(files);
+    if (!files.exists(journalFileName()))
+        return Restoration();
+    const core::StoreLock lock(files);
+    if (lock.held())
+        return restoreInterruptedChange(files);
+    const core::LockFailure failure = files.lockFailure();
+    Restoration kept;
+    kept.outcome = Restoration::Outcome::Kept;
+    const QString interrupted =
+        QStringLiteral(
+            "Une modification de la bibliothèque a été interrompue (fichier %1) et n'a pas pu être "
+            "annulée : ")
+            .arg(journalFileName());
+    const QString meanwhile =
+        QStringLiteral(" D'ici là, aucune modification de la bibliothèque n'est faite.");
+    if (failure.reason == core::LockFailure::Reason::NotCreated)
+        kept.message = interrupted +
+                       QStringLiteral("le dossier des données est peut-être en lecture seule. Rendez-le "
+                                      "modifiable, puis relancez Tracelia.") +
+                       meanwhile;
+    else if (failure.pid > 0)
+        kept.message = interrupted +
+                       QStringLiteral("un autre programme Tracelia (processus %1 sur la machine %2) tient la "
+                                      "bibliothèque. Fermez-le, puis relancez Tracelia.")
+                           .arg(failure.pid)
+                           .arg(failure.host) +
+                       meanwhile;
+    else
+        kept.message = interrupted +
+                       QStringLiteral("un autre programme Tracelia tient la bibliothèque. Fermez-le, puis "
+                                      "relancez Tracelia.") +
+                       meanwhile;
+    return kept;
 }
 
 } // namespace library

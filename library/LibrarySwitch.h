@@ -3,6 +3,7 @@
 #include "core/FileStore.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -17,6 +18,12 @@
 namespace library {
 
 QString journalFileName(); // "tracelia.journal"
+
+// Why a library file was not written, with the cause where the store told it:
+// a read-only folder, a full disk, a read-only file, not a regular file.
+QString writeFailure(const QString &name, core::WriteProblem why);
+// The name a damaged journal is kept under: the journal's, then when it was written.
+QString setAsideJournalName(const std::optional<QDateTime> &written);
 
 class LibrarySwitch
 {
@@ -49,9 +56,33 @@ private:
     bool m_restored = true;
 };
 
+// What became of a change a stopped program left unfinished.
+struct Restoration
+{
+    enum class Outcome
+    {
+        NothingPending, // no journal
+        Restored,       // every file is back as before the change, the journal is gone
+        SetAside,       // the journal could not be read as one: renamed aside, the files left as they are
+        Kept,           // the journal stays: the change is still to be taken back
+    };
+    Outcome outcome = Outcome::NothingPending;
+    // For SetAside and Kept, the French text to show: what happened, and what the user can do.
+    QString message;
+
+    // True when no change is pending any more, and the library may be changed again.
+    explicit operator bool() const { return outcome != Outcome::Kept; }
+};
+
 // Puts the library back as it was before a change that a journal shows as
-// unfinished (the program stopped in the middle). True when there was none or
-// it is dealt with; false when the journal stays for the next time.
-bool restoreInterruptedChange(core::FileStore &files);
+// unfinished (the program stopped in the middle). A journal that cannot be
+// read as one is not acted on, nor lost: it is renamed aside with its date
+// ("tracelia.journal.2026-12-25T10-00-00") for whoever looks into it.
+Restoration restoreInterruptedChange(core::FileStore &files);
+
+// The repair at start-up: only when a journal is there, under the lock. When
+// the lock cannot be taken the journal stays (Kept) and the message says why
+// and what the user can do; every change then repairs first or is refused.
+Restoration repairAtStartUp(core::FileStore &files);
 
 } // namespace library

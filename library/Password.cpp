@@ -1,11 +1,13 @@
 #include "library/Password.h"
 
 #include <QCryptographicHash>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <openssl/evp.h>
 
 #include <array>
+#include <optional>
 
 namespace library {
 
@@ -26,6 +28,43 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
                           reinterpret_cast<unsigned char *>(key.data())) != 1)
         return QByteArray();
     return key;
+}
+
+// A stored hash, read.
+struct StoredHash
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+// The stored hash, or nothing with the French reason in problem.
+std::optional<StoredHash> readStored(const QString &stored, QString *problem)
+{
+    const QString whatToDo = QStringLiteral(" Aucun mot de passe n'est accepté : effacez le mot de passe des "
+                                            "réglages de Tracelia pour revenir au mot de passe d'origine.");
+    const QStringList parts = stored.split(u'$');
+    bool ok = parts.size() == 4 && parts[0] == Scheme;
+    const qlonglong iterations = ok ? parts[1].toLongLong(&ok) : 0;
+    const auto salt =
+        QByteArray::fromBase64Encoding(parts.value(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash =
+        QByteArray::fromBase64Encoding(parts.value(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!ok || !salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != HashBytes) {
+        *problem = QStringLiteral("Le mot de passe enregistré dans les réglages de Tracelia est illisible.") +
+                   whatToDo;
+        return std::nullopt;
+    }
+    if (iterations < MinPasswordIterations || iterations > MaxPasswordIterations) {
+        const QLocale locale;
+        *problem = QStringLiteral("Le mot de passe enregistré dans les réglages de Tracelia est refusé : il "
+                                  "demande %1 itérations de calcul, hors des limites de %2 à %3.")
+                       .arg(locale.toString(iterations), locale.toString(MinPasswordIterations),
+                            locale.toString(MaxPasswordIterations)) +
+                   whatToDo;
+        return std::nullopt;
+    }
+    return StoredHash{int(iterations), salt.decoded, hash.decoded};
 }
 
 } // namespace
@@ -64,20 +103,24 @@ bool passwordMatches(const QString &candidate, const QString &stored)
         };
         return constantTimeEqual(digest(candidate), digest(defaultPassword()));
     }
-    const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != Scheme)
+    QString problem;
+    const std::optional<StoredHash> hash = readStored(stored, &problem);
+    if (!hash)
         return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > 10'000'000)
-        return false;
-    const auto salt =
-        QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto hash =
-        QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != HashBytes)
-        return false;
-    return constantTimeEqual(derive(candidate, salt.decoded, iterations), hash.decoded);
+    return constantTimeEqual(derive(candidate, hash->salt, hash->iterations), hash->hash);
+}
+
+QString storedPasswordProblem(const QString &stored)
+{
+    QString problem;
+    if (!stored.isEmpty())
+        readStored(stored, &problem);
+    return problem;
+}
+
+QString storedPasswordProblem(const core::Settings &settings)
+{
+    return storedPasswordProblem(settings.text(core::Setting::PasswordHash));
 }
 
 bool checkPassword(const core::Settings &settings, const QString &candidate)

@@ -12,16 +12,26 @@ namespace library {
 
 QString defaultPassword(); // "tobrel"
 constexpr int PasswordIterations = 310000;
+// A stored hash outside these counts is refused unchecked: fewer would be too
+// quick to guess, more would hold the program for minutes at each check.
+constexpr int MinPasswordIterations = 100'000;
+constexpr int MaxPasswordIterations = 2'000'000;
 
 // A new salted hash of the password (random salt).
 QString hashPassword(const QString &password, int iterations = PasswordIterations);
 
 // Whether the candidate is the password the stored text describes; an empty
 // stored text stands for the default password. A stored text that cannot be
-// read accepts nothing. Comparisons take the same time whatever the bytes.
+// read, or whose count of iterations is out of bounds, accepts nothing and
+// costs nothing. Comparisons take the same time whatever the bytes.
 bool passwordMatches(const QString &candidate, const QString &stored);
 
+// Why the stored text accepts no password at all, in French for the user
+// (what is wrong, and what to do); empty when a password can be checked.
+QString storedPasswordProblem(const QString &stored);
+
 bool checkPassword(const core::Settings &settings, const QString &candidate);
+QString storedPasswordProblem(const core::Settings &settings);
 void storePassword(core::Settings &settings, const QString &password);
 
 // True when a and b are equal, looking at every byte whatever the differences.

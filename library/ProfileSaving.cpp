@@ -61,7 +61,7 @@ SaveResult saveProfile(core::FileStore &files, const QString &name, const route:
     SaveResult result;
     const core::StoreLock lock(files);
     if (!lock.held()) {
-        result.error = notSaved(busyLibraryMessage());
+        result.error = notSaved(busyLibraryMessage(files.lockFailure()));
         return result;
     }
     QString error;

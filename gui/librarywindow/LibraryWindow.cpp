@@ -193,6 +193,13 @@ void LibraryWindow::askPassword()
                 {}});
             return false;
         }
+        // A stored hash that cannot be checked accepts nothing: say why instead of asking.
+        const QString stored = storedPasswordProblem(*m_services.settings);
+        if (!stored.isEmpty()) {
+            m_services.messages->message(core::MessageService::Box{
+                stored, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});
+            return false;
+        }
         // The hint is read, not typed: shown under the prompt, the hidden field left empty
         // (as its default answer it would become dots, and OK would send it as the password).
         QString prompt = QStringLiteral("Mot de Passe ? ");

@@ -12,12 +12,17 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -72,9 +77,57 @@ QString GpxOpening::droppedGpxFile(const QMimeData *mime)
     return QString();
 }
 
+std::optional<gpx::ImportResult> GpxOpening::import(const QByteArray &bytes, const QString &fileName)
+{
+    // The worker owns copies of what it reads: a cancelled reading may end after this call.
+    QFutureWatcher<gpx::ImportResult> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<gpx::ImportResult>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([bytes, fileName] { return gpx::importGpx(bytes, fileName); }));
+
+    // A short reading shows nothing; the window keeps painting, and ignores
+    // clicks and keys until the route is in.
+    QTimer delay;
+    delay.setSingleShot(true);
+    delay.setTimerType(Qt::PreciseTimer); // a coarse one may fire a little early
+    QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
+    delay.start(ProgressDelayMs);
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!watcher.isFinished()) {
+        QProgressDialog progress(QStringLiteral("Lecture de la trace GPX..."), QStringLiteral("Annuler"), 0,
+                                 0, m_controls.routeGrid()->window());
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        progress.show();
+        if (!watcher.isFinished())
+            loop.exec();
+        if (!watcher.isFinished())
+            return std::nullopt; // Annuler: the worker's result is dropped
+    }
+    return watcher.result();
+}
+
 bool GpxOpening::open(const QString &path)
 {
-    const gpx::ImportResult result = gpx::readGpxFile(m_files, path);
+    if (m_reading)
+        return false;
+    gpx::ImportResult result;
+    {
+        // The bytes are read here, through the store; only their parsing leaves the event thread.
+        const gpx::GpxBytes read = gpx::readGpxBytes(m_files, path);
+        if (read.bytes) {
+            m_reading = true;
+            std::optional<gpx::ImportResult> imported = import(*read.bytes, QFileInfo(path).fileName());
+            m_reading = false;
+            if (!imported)
+                return false;
+            result = *std::move(imported);
+        } else {
+            result.error = read.error;
+        }
+    }
     if (!result.route) {
         // The route on screen stays as it was.
         m_services.messages->message({result.error,

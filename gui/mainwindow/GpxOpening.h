@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QMimeData;
 
 namespace editor {
@@ -12,8 +14,9 @@ class FileDialogs;
 }
 
 namespace gpx {
+struct ImportResult;
 struct WalkSpeeds;
-}
+} // namespace gpx
 
 namespace gui {
 
@@ -31,7 +34,8 @@ public:
                editor::FileDialogs &dialogs, RouteDrawing &drawing, GridTyping &typing,
                LibraryAccess &library);
 
-    // False, with a message and the route left as it was, when the file cannot be used.
+    // False, with a message and the route left as it was, when the file cannot
+    // be used; false and the route as it was when "Annuler" stopped a long reading.
     bool open(const QString &path);
     // "Ouvrir GPX...": the file chosen in a dialog, opened as above; false when
     // none was chosen or it cannot be used.
@@ -40,7 +44,12 @@ public:
     // The first local .gpx file among dropped ones; empty when there is none.
     static QString droppedGpxFile(const QMimeData *mime);
 
+    // How long a reading runs before its progress box shows.
+    static constexpr int ProgressDelayMs = 500;
+
 private:
+    // The file's route read off the event thread; nothing when it was cancelled.
+    std::optional<gpx::ImportResult> import(const QByteArray &bytes, const QString &fileName);
     void offerSpeeds(const gpx::WalkSpeeds &speeds);
 
     MainWindowControls &m_controls;
@@ -50,6 +59,7 @@ private:
     RouteDrawing &m_drawing;
     GridTyping &m_typing;
     LibraryAccess &m_library;
+    bool m_reading = false; // one file at a time
 };
 
 } // namespace gui

@@ -62,10 +62,9 @@ void LibraryAccess::listLibrary()
     QListWidget *names = m_controls.storedNamesList();
     routes->setVisible(true);
     names->setVisible(true);
-    routes->clear();
-    names->clear();
 
-    // Damaged lists far too large are not read: the view stays empty.
+    // Lists that cannot be read (far too large, a pipe or a device in their
+    // place) are not: what the view shows stays.
     QString refusal;
     std::optional<library::ListingText> read = library::readListingText(m_files, refusal);
     if (!read) {
@@ -107,6 +106,12 @@ void LibraryAccess::pickRoute(int index)
     grid->setRows(1);
     const library::PickedProfile picked = library::pickProfile(m_files, routes->item(index)->text());
     gui::setCaption(m_controls.routeFileLabel(), picked.fileName);
+    if (!picked.error.isEmpty())
+        m_services.messages->message(core::MessageService::Box{picked.error,
+                                                               core::MessageService::Buttons::Ok,
+                                                               {},
+                                                               core::MessageService::Icon::Exclamation,
+                                                               {}});
     if (!picked.found)
         return;
 

@@ -35,20 +35,14 @@ bool TraceliaApplication::startUp(const QString &gpxFile)
         return false;
     }
     // A library change that a stopped run left half made is taken back before anything lists it.
-    // Under the lock: another tracelia's change in progress is not a stopped one. Without a
-    // journal there is nothing to take back, and the lock (a file written to disk) is not taken.
-    if (m_files->exists(library::journalFileName())) {
-        const core::StoreLock lock(*m_files);
-        if (lock.held() && !library::restoreInterruptedChange(*m_files))
-            m_messages.message(core::MessageService::Box{
-                QStringLiteral("Une modification de la bibliothèque a été interrompue et n'a pas pu être "
-                               "annulée : le fichier %1 est gardé pour le prochain démarrage.")
-                    .arg(library::journalFileName()),
-                core::MessageService::Buttons::Ok,
-                {},
-                core::MessageService::Icon::Exclamation,
-                {}});
-    }
+    // Under the lock: another tracelia's change in progress is not a stopped one.
+    const library::Restoration restoration = library::repairAtStartUp(*m_files);
+    if (!restoration.message.isEmpty())
+        m_messages.message(core::MessageService::Box{restoration.message,
+                                                     core::MessageService::Buttons::Ok,
+                                                     {},
+                                                     core::MessageService::Icon::Exclamation,
+                                                     {}});
     m_window->startUp();
     if (!gpxFile.isEmpty())
         m_window->openGpx(gpxFile);

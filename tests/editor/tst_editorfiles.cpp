@@ -5,9 +5,12 @@
 #include "tests/support/EditorTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingProgramControl.h"
+#include "tests/support/RefusingWriteCalls.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace core;
 
@@ -41,8 +44,7 @@ public:
     QStringList recent{QString()}; // element 0, the separator
 };
 
-const QString openError = u"Erreur lors d'une tentative d'ouverture de fichier, réessayez."_s;
-const QString saveError = u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s;
+const QString notesUnchanged = u"le fichier reste tel qu'il était."_s;
 
 } // namespace
 
@@ -88,20 +90,34 @@ private slots:
         QCOMPARE(files.recentCount, 1);
     }
 
-    // Unreadable names: the message, the box and the caption as they were, docName already the new name.
+    // Unreadable names: the message says why, the box and the caption stay as
+    // they were, docName is already the new name. A pipe or a device is refused
+    // at once: the test would hang or run out of memory otherwise.
     void loadErrorKeepsText_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << u"absent.txt"_s;
-        QTest::newRow("empty name") << QString();
-        QTest::newRow("folder") << u"folder"_s;
-        QTest::newRow("binary") << u"program.exe"_s;
-        QTest::newRow("too large") << u"huge.txt"_s;
+        QTest::addColumn<QString>("text");
+        const QString notRegular =
+            u" n'est pas un fichier ordinaire (c'est un dossier, un périphérique ou un "
+            "tube) : il n'est pas lu."_s;
+        QTest::newRow("missing") << u"absent.txt"_s << u"Le fichier absent.txt est introuvable."_s;
+        QTest::newRow("empty name") << QString() << u"Aucun nom de fichier n'a été donné."_s;
+        QTest::newRow("folder") << u"folder"_s << u"folder"_s + notRegular;
+        QTest::newRow("named pipe") << u"pipe.txt"_s << u"pipe.txt"_s + notRegular;
+        QTest::newRow("link to /dev/zero") << u"zero.txt"_s << u"zero.txt"_s + notRegular;
+        QTest::newRow("binary")
+            << u"program.exe"_s
+            << u"Le fichier program.exe n'est pas un fichier texte : il n'est pas ouvert."_s;
+        QTest::newRow("too large")
+            << u"huge.txt"_s << u"Le fichier huge.txt est trop gros (plus de 4 Mo) : il n'est pas lu."_s;
     }
     void loadErrorKeepsText()
     {
         QFETCH(QString, name);
+        QFETCH(QString, text);
         QDir().mkdir(u"folder"_s);
+        QCOMPARE(::mkfifo("pipe.txt", 0600), 0);
+        QVERIFY(QFile::link(u"/dev/zero"_s, u"zero.txt"_s));
         write(u"program.exe"_s, QByteArray("MZ\x90\0\x03\0\0\0\x04\0", 10));
         {
             QFile huge(u"huge.txt"_s);
@@ -118,7 +134,7 @@ private slots:
         QVERIFY(!m_window.closeEnabled);
         QCOMPARE(m_messages.boxes.size(), 1);
         const MessageService::Box &box = m_messages.boxes.first();
-        QCOMPARE(box.text, openError);
+        QCOMPARE(box.text, text);
         QCOMPARE(box.title, u"Editeur de texte"_s);
         QCOMPARE(box.icon, MessageService::Icon::Exclamation);
         QCOMPARE(box.buttons, MessageService::Buttons::Ok);
@@ -134,7 +150,8 @@ private slots:
         EditorFiles files(m_window, m_messages);
         QVERIFY(!files.loadDocument(u"secret.txt"_s));
         QCOMPARE(m_messages.boxes.size(), 1);
-        QCOMPARE(m_messages.boxes.first().text, openError);
+        QCOMPARE(m_messages.boxes.first().text,
+                 u"Le fichier secret.txt n'a pas pu être lu (accès refusé)."_s);
     }
 
     void nameWithBlanksAndAccents()
@@ -205,13 +222,21 @@ private slots:
     void saveErrors_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("no such folder") << u"nowhere/report.txt"_s;
-        QTest::newRow("empty name") << QString();
-        QTest::newRow("a folder") << u"folder"_s;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such folder")
+            << u"nowhere/report.txt"_s
+            << u"Le dossier de report.txt n'existe pas : le fichier n'est pas enregistré."_s;
+        QTest::newRow("empty name") << QString()
+                                    << u"Aucun nom de fichier n'a été donné : rien n'est enregistré."_s;
+        QTest::newRow("a folder") << u"folder"_s
+                                  << u"folder est un dossier, pas un fichier : rien n'est enregistré."_s;
+        QTest::newRow("a path ending in /")
+            << u"nowhere/"_s << u"nowhere/ ne nomme pas de fichier : rien n'est enregistré."_s;
     }
     void saveErrors()
     {
         QFETCH(QString, name);
+        QFETCH(QString, text);
         QDir().mkdir(u"folder"_s);
         m_window.m_text = u"text"_s;
         EditorFiles files(m_window, m_messages);
@@ -219,7 +244,7 @@ private slots:
         m_messages.queueAnswer(MessageService::Answer::Yes);
         QCOMPARE(files.saveDocument(name), EditorFiles::SaveResult::Failed);
         const MessageService::Box &box = m_messages.boxes.last();
-        QCOMPARE(box.text, saveError);
+        QCOMPARE(box.text, text);
         QCOMPARE(box.title, QString());
         QCOMPARE(box.icon, MessageService::Icon::Exclamation);
         QCOMPARE(files.docName, u"before.txt"_s);
@@ -236,7 +261,8 @@ private slots:
         EditorFiles files(m_window, m_messages);
         m_messages.queueAnswer(MessageService::Answer::Yes);
         QCOMPARE(files.saveDocument(u"locked.txt"_s), EditorFiles::SaveResult::Failed);
-        QCOMPARE(m_messages.boxes.last().text, saveError);
+        QCOMPARE(m_messages.boxes.last().text,
+                 u"Le fichier locked.txt est en lecture seule : il n'est pas remplacé."_s);
         QCOMPARE(contents(u"locked.txt"_s), QByteArray("locked"));
     }
 
@@ -253,9 +279,37 @@ private slots:
             QVERIFY(limit.isSet());
             QCOMPARE(files.saveDocument(u"notes.txt"_s), EditorFiles::SaveResult::Failed);
         }
-        QCOMPARE(m_messages.boxes.last().text, saveError);
+        QCOMPARE(m_messages.boxes.last().text,
+                 u"Le disque est plein : notes.txt n'a pas pu être enregistré, "_s + notesUnchanged);
         QCOMPARE(contents(u"notes.txt"_s), QByteArray("old notes"));
         QCOMPARE(m_window.m_text, QString(3000, u'x'));
+    }
+
+    // A folder that takes no new file, holding a writable report, on a disk
+    // with 4096 bytes left: the save is refused and says why, where writing in
+    // place would have cut the old report down to the first 4096 bytes of the
+    // new text.
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        write(u"notes.txt"_s, "old notes");
+        m_window.m_text = QString(10000, u'x');
+        core::RefusingWriteCalls calls;
+        calls.createError = EACCES;
+        calls.roomLeft = 4096;
+        EditorFiles files(m_window, m_messages, calls);
+        files.docName = u"notes.txt"_s;
+        m_messages.queueAnswer(MessageService::Answer::Yes);
+        QCOMPARE(files.saveDocument(u"notes.txt"_s), EditorFiles::SaveResult::Failed);
+        const MessageService::Box &box = m_messages.boxes.last();
+        QCOMPARE(box.text,
+                 u"Le dossier de notes.txt n'accepte pas de nouveau fichier (il est peut-être en lecture "
+                 "seule) : rien n'est enregistré, "_s +
+                     notesUnchanged);
+        QCOMPARE(box.icon, MessageService::Icon::Exclamation);
+        QCOMPARE(contents(u"notes.txt"_s), QByteArray("old notes"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{u"notes.txt"_s});
+        QCOMPARE(files.docName, u"notes.txt"_s);
+        QCOMPARE(m_window.m_text, QString(10000, u'x'));
     }
 
     void endOnClose_data()

@@ -215,6 +215,10 @@ private slots:
         QTest::newRow("junk after the end")
             << whole + "<gpx/>"
             << prefix + "est endommagé (erreur à la ligne 6) : impossible de tracer le profil.";
+        QTest::newRow("65 attributes on a point")
+            << gpx11("<trk><trkseg>" + two.left(two.indexOf('>')) + QByteArray(" a=\"1\"").repeated(63) +
+                     two.mid(two.indexOf('>')) + "</trkseg></trk>")
+            << prefix + "est endommagé (erreur à la ligne 3) : impossible de tracer le profil.";
         QTest::newRow("entity declarations")
             << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
                           "\"&a;&a;&a;&a;\">]>\n"
@@ -250,6 +254,30 @@ private slots:
         const ImportResult result = importGpx(bytes, QStringLiteral("trace.gpx"));
         QVERIFY(!result.route);
         QCOMPARE(result.error, message);
+    }
+
+    // An elevation out of range is filled in along the distance from its
+    // neighbours, as a missing one: 111 m of climb each way, 1000 m to 1200 m.
+    void outOfRangeElevations_data()
+    {
+        QTest::addColumn<QByteArray>("elevation");
+        QTest::newRow("3e9") << QByteArray("3e9");
+        QTest::newRow("1e308") << QByteArray("1e308");
+        QTest::newRow("-1e308") << QByteArray("-1e308");
+        QTest::newRow("below the Dead Sea") << QByteArray("-600");
+    }
+    void outOfRangeElevations()
+    {
+        QFETCH(QByteArray, elevation);
+        const QByteArray file = gpx11("<rte>" + point("rtept", 42.800, 0.1, "<ele>1000</ele>") +
+                                      point("rtept", 42.801, 0.1, "<ele>" + elevation + "</ele>") +
+                                      point("rtept", 42.802, 0.1, "<ele>1200</ele>") + "</rte>");
+        const ImportResult result = importGpx(file, QStringLiteral("x.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        QList<double> altitudes;
+        for (const RoutePoint &p : result.route->route.points)
+            altitudes.append(p.altitude);
+        QCOMPARE(altitudes, (QList<double>{1000, 1100, 1200}));
     }
 
     // A file over 50 MB is refused unread; a missing one is said so.

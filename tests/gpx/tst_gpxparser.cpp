@@ -4,10 +4,24 @@
 #include "gpx/GpxTime.h"
 #include "tests/gpx/GpxSamples.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace gpx;
 using namespace gpxsamples;
+
+namespace {
+
+// A waypoint with `count` attributes: lat, lon and count - 2 others.
+QByteArray crowdedWaypoint(int count, const QByteArray &value = "x")
+{
+    QByteArray tag = "<wpt lat=\"42.5\" lon=\"0.5\"";
+    for (int i = 2; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"" + value + "\"";
+    return tag + "><ele>1500</ele></wpt>\n";
+}
+
+} // namespace
 
 class TestGpxParser : public QObject
 {
@@ -106,6 +120,113 @@ private slots:
             QCOMPARE(read->toUTC(), utc);
             QCOMPARE(read->toMSecsSinceEpoch(), utc.toMSecsSinceEpoch());
         }
+    }
+
+    // Elevations a walk cannot have count as missing (the importer fills them
+    // in as it does missing ones).
+    void elevationRange_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<std::optional<double>>("elevation");
+        const std::optional<double> missing;
+        QTest::newRow("Everest") << QByteArray("8848.86") << std::optional(8848.86);
+        QTest::newRow("Dead Sea shore") << QByteArray("-430.5") << std::optional(-430.5);
+        QTest::newRow("lowest") << QByteArray("-500") << std::optional(-500.0);
+        QTest::newRow("highest") << QByteArray("9000") << std::optional(9000.0);
+        QTest::newRow("just below") << QByteArray("-500.01") << missing;
+        QTest::newRow("just above") << QByteArray("9000.5") << missing;
+        QTest::newRow("3e9") << QByteArray("3e9") << missing;
+        QTest::newRow("1e308") << QByteArray("1e308") << missing;
+        QTest::newRow("-1e308") << QByteArray("-1e308") << missing;
+    }
+    void elevationRange()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(std::optional<double>, elevation);
+        const ParseResult parsed =
+            parseGpx(gpx11("<wpt lat=\"42.5\" lon=\"0.5\"><ele>" + text + "</ele></wpt>\n"));
+        QCOMPARE(parsed.problem, ParseResult::Problem::None);
+        QCOMPARE(parsed.document.waypoints.size(), 1);
+        QCOMPARE(parsed.document.waypoints[0].elevation, elevation);
+    }
+
+    // At most 64 attributes on an element, counted in the characters the
+    // reader sees; markup that holds no element is not counted.
+    void attributeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("line");
+        const int none = int(ParseResult::Problem::None), damaged = int(ParseResult::Problem::Damaged);
+        QTest::newRow("64") << gpx11(crowdedWaypoint(64)) << none << 0;
+        QTest::newRow("65") << gpx11(crowdedWaypoint(65)) << damaged << 3;
+        QTest::newRow("100 000") << gpx11("\n\n" + crowdedWaypoint(100000)) << damaged << 5;
+        QTest::newRow("values holding > and /") << gpx11(crowdedWaypoint(65, "a/>b")) << damaged << 3;
+        QTest::newRow("single quotes") << gpx11(crowdedWaypoint(65).replace('"', '\'')) << damaged << 3;
+        QTest::newRow("on the root") << QByteArray("<?xml version=\"1.0\"?>\n") +
+                                            crowdedWaypoint(65).replace("wpt", "gpx")
+                                     << damaged << 2;
+        QTest::newRow("in a comment")
+            << gpx11("<!-- " + crowdedWaypoint(100) + " -->" + crowdedWaypoint(2)) << none << 0;
+        QTest::newRow("in character data")
+            << gpx11("<desc><![CDATA[" + crowdedWaypoint(100) + "]]></desc>" + crowdedWaypoint(2)) << none
+            << 0;
+        QTest::newRow("in a processing instruction")
+            << gpx11("<?note " + crowdedWaypoint(100) + "?>" + crowdedWaypoint(2)) << none << 0;
+        QTest::newRow("after a comment holding quotes and >")
+            << gpx11("<!-- l'été > \" -->\n" + crowdedWaypoint(65)) << damaged << 4;
+        QTest::newRow("after a document type holding a quoted >")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gpx SYSTEM \"a>b\">\n") +
+                   crowdedWaypoint(65).replace("wpt", "gpx")
+            << damaged << 3;
+        // Defaults would give every element all of them.
+        QTest::newRow("attribute list")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n<!ATTLIST wpt a CDATA \"x\">\n]>\n<gpx/>")
+            << damaged << 2;
+    }
+    void attributeLimit()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, problem);
+        QFETCH(int, line);
+        const ParseResult parsed = parseGpx(file);
+        QCOMPARE(int(parsed.problem), problem);
+        if (problem == int(ParseResult::Problem::None))
+            QCOMPARE(parsed.document.waypoints.size(), 1);
+        else
+            QCOMPARE(parsed.line, qint64(line));
+    }
+
+    // UTF-16 and UTF-32 files are counted in their own characters: a byte
+    // look would see no tag at all.
+    void attributeLimitInOtherEncodings_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE) << true;
+        QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE) << true;
+        QTest::newRow("UTF-16LE, no mark") << int(QStringConverter::Utf16LE) << false;
+        QTest::newRow("UTF-32LE") << int(QStringConverter::Utf32LE) << true;
+    }
+    void attributeLimitInOtherEncodings()
+    {
+        QFETCH(int, encoding);
+        QFETCH(bool, byteOrderMark);
+        const auto encoded = [&](const QByteArray &utf8) {
+            QStringEncoder encoder(QStringConverter::Encoding(encoding),
+                                   byteOrderMark ? QStringConverter::Flag::WriteBom
+                                                 : QStringConverter::Flag::Default);
+            return QByteArray(encoder.encode(QString::fromUtf8(utf8)));
+        };
+        const QByteArray body = "<wpt lat=\"42.5\" lon=\"0.5\"><name>Été</name></wpt>\n";
+        const ParseResult fine = parseGpx(encoded(gpx10(body)));
+        QCOMPARE(fine.problem, ParseResult::Problem::None);
+        QCOMPARE(fine.document.waypoints.size(), 1);
+        QCOMPARE(fine.document.waypoints[0].name, QStringLiteral("Été"));
+        const ParseResult crowded = parseGpx(encoded(gpx10(crowdedWaypoint(65))));
+        QCOMPARE(crowded.problem, ParseResult::Problem::Damaged);
+        QCOMPARE(crowded.line, 3);
     }
 
     // A declared DTD without entities is harmless; an external one is never fetched.

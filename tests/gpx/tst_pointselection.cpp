@@ -2,9 +2,38 @@
 // track, and the choice of the points kept.
 #include "gpx/PointSelection.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace gpx;
+
+namespace {
+
+// Every waypoint against every track point, as the matching was first
+// written: the reference the quicker matching must agree with.
+QList<WaypointMatch> allAgainstAll(const QList<Position> &track, const QList<Position> &waypoints)
+{
+    QList<WaypointMatch> matches;
+    for (qsizetype w = 0; w < waypoints.size(); ++w) {
+        WaypointMatch best{-1, int(w), WaypointReach};
+        for (qsizetype i = 0; i < track.size(); ++i) {
+            if (std::fabs(track[i].latitude - waypoints[w].latitude) > 0.0005)
+                continue;
+            const double d = localDistance(track[i], waypoints[w]);
+            if (d < best.distance || (best.point < 0 && d == best.distance)) {
+                best.point = int(i);
+                best.distance = d;
+            }
+        }
+        if (best.point >= 0)
+            matches.append(best);
+    }
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const WaypointMatch &a, const WaypointMatch &b) { return a.distance < b.distance; });
+    return matches;
+}
+
+} // namespace
 
 class TestPointSelection : public QObject
 {
@@ -62,6 +91,57 @@ private slots:
         QCOMPARE(matches[1].waypoint, 0);
         QCOMPARE(matches[1].point, 30);
         QVERIFY(std::abs(matches[1].distance - 45) < 0.5);
+    }
+
+    // Random tracks and waypoints scattered over a few hundred metres, so that
+    // many are in reach of many: the same matches, in the same order, as all
+    // against all. Fixes repeated on the spot give equal distances, where the
+    // first point of the track must win; near a pole any longitude can be in
+    // reach; across the date line the longitudes are far apart in the
+    // flat-earth distance, and stay so.
+    void waypointsAsAllAgainstAll_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("spread"); // degrees, around the place
+        QTest::addColumn<int>("repeats");   // times each fix is recorded
+        QTest::newRow("Pyrenees") << 42.8 << 0.1 << 0.004 << 1;
+        QTest::newRow("fixes repeated") << 42.8 << 0.1 << 0.003 << 3;
+        QTest::newRow("equator") << 0.0 << -78.5 << 0.004 << 1;
+        QTest::newRow("band edges") << 0.0005 * 85601 << 6.0 << 0.002 << 2;
+        QTest::newRow("near the north pole") << 89.998 << 0.0 << 0.002 << 1;
+        QTest::newRow("at the south pole") << -90.0 << 0.0 << 0.001 << 1;
+        QTest::newRow("across the date line") << -16.5 << 180.0 << 0.004 << 1;
+    }
+    void waypointsAsAllAgainstAll()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(double, spread);
+        QFETCH(int, repeats);
+        QRandomGenerator random(20011225);
+        const auto place = [&] {
+            const double lat = std::clamp(latitude + spread * (2 * random.generateDouble() - 1), -90.0, 90.0);
+            const double lon = longitude + spread * (2 * random.generateDouble() - 1);
+            return Position{lat, lon > 180 ? lon - 360 : lon};
+        };
+        QList<Position> track, waypoints;
+        for (int i = 0; i < 1500; ++i) {
+            const Position fix = place();
+            for (int r = 0; r < repeats; ++r)
+                track.append(fix);
+        }
+        for (int w = 0; w < 400; ++w)
+            waypoints.append(place());
+        const QList<WaypointMatch> expected = allAgainstAll(track, waypoints);
+        const QList<WaypointMatch> matches = nearbyWaypoints(track, waypoints);
+        QVERIFY(expected.size() > 20); // the data puts waypoints in reach
+        QCOMPARE(matches.size(), expected.size());
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            QCOMPARE(matches[k].waypoint, expected[k].waypoint);
+            QCOMPARE(matches[k].point, expected[k].point);
+            QCOMPARE(matches[k].distance, expected[k].distance);
+        }
     }
 
     void selection_data()

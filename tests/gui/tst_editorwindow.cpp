@@ -279,7 +279,7 @@ private slots:
         m_editor->files().docName = m_dir->filePath(u"gone/notes.txt"_s);
         m_editor->findChild<QAction *>(u"mnuFileItem_3"_s)->trigger();
         QCOMPARE(m_f->messages.boxes.last().text,
-                 u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s);
+                 u"Le dossier de notes.txt n'existe pas : le fichier n'est pas enregistré."_s);
         QCOMPARE(m_editor->findChild<QPlainTextEdit *>(u"txtEdit"_s)->toPlainText(), u"old"_s);
         QCOMPARE(m_editor->windowTitle(), u"Editeur de texte: "_s + name);
     }
@@ -640,7 +640,7 @@ private slots:
         if (saveAs.startsWith(u"gone/"_s)) {
             QCOMPARE(m_f->messages.boxes.size(), 2);
             QCOMPARE(m_f->messages.boxes[1].text,
-                     u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s);
+                     u"Le dossier de saved.txt n'existe pas : le fichier n'est pas enregistré."_s);
         } else {
             QCOMPARE(m_f->messages.boxes.size(), 1);
         }

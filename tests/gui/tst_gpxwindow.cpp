@@ -7,13 +7,18 @@
 #include "gui/widgets/GridControl.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace gui;
 using namespace gpxsamples;
@@ -112,16 +117,15 @@ private slots:
                "de tracer le profil.";
     }
 
-    void badFileKeepsTheRoute()
+    // The route on screen stays when a file is refused, and the box says why.
+    void refusalKeepsTheRoute(const QString &path, const QString &message)
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
         m_window->setPointCount(6);
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         const QStringList cells = gridCells();
         const QStringList itinerary = lines("Liste1");
 
-        QVERIFY(!m_window->openGpx(writeFile(QStringLiteral("mauvais.gpx"), bytes)));
+        QVERIFY(!m_window->openGpx(path));
         QCOMPARE(m_messages.boxes.size(), 1);
         QCOMPARE(m_messages.boxes[0].text, message);
         QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
@@ -133,6 +137,104 @@ private slots:
         m_messages.queueInput(QString());
         QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
         QCOMPARE(m_messages.inputs.last().defaultAnswer, QString("?"));
+    }
+
+    void badFileKeepsTheRoute()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        refusalKeepsTheRoute(writeFile(QStringLiteral("mauvais.gpx"), bytes), message);
+    }
+
+    // What is not a regular file is refused at once, without waiting on a
+    // pipe nobody writes or reading a device that never ends.
+    void notAFileKeepsTheRoute_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile =
+            QStringLiteral("mauvais.gpx n'est pas un fichier ordinaire (c'est un dossier, "
+                           "un périphérique ou un tube) : il n'est pas lu. Impossible de "
+                           "tracer le profil.");
+        QTest::newRow("named pipe") << "fifo" << notAFile;
+        QTest::newRow("link to /dev/zero") << "zero" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
+        QTest::newRow("50 MB and one byte")
+            << "big"
+            << "Le fichier mauvais.gpx est trop gros (plus de 50 Mo) pour une trace GPX : il n'est pas lu.";
+    }
+    void notAFileKeepsTheRoute()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("mauvais.gpx"));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == "folder")
+            QVERIFY(QDir::current().mkdir(QStringLiteral("mauvais.gpx")));
+        else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(50LL * 1024 * 1024 + 1));
+        }
+        refusalKeepsTheRoute(path, message);
+    }
+
+    // A path ending in "/" has no file name: the message names the whole path.
+    void pathEndingInSlashIsNamed()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("traces")));
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("traces")) + u'/';
+        refusalKeepsTheRoute(path,
+                             path + QStringLiteral(" n'est pas un fichier ordinaire (c'est un dossier, un "
+                                                   "périphérique ou un tube) : il n'est pas lu. Impossible "
+                                                   "de tracer le profil."));
+    }
+
+    // A long reading shows its progress box after half a second, the window
+    // running meanwhile; "Annuler" leaves the route as it was, and says nothing.
+    void longReadingCancelled()
+    {
+        // The hike's fixes thirty times over: some 90 000 fixes, 10 MB, seconds of parsing here.
+        const QByteArray hike = RecordedHike::file();
+        const qsizetype first = hike.indexOf("<trkpt"), last = hike.lastIndexOf("</trkseg>");
+        QByteArray body = "<trk><trkseg>\n";
+        for (int i = 0; i < 30; ++i)
+            body += hike.mid(first, last - first).replace("</trkseg><trkseg>\n", "");
+        const QString path = writeFile(QStringLiteral("longue.gpx"), gpx11(body + "</trkseg></trk>\n"));
+
+        m_window->setPointCount(6);
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        const QStringList cells = gridCells();
+        const QStringList itinerary = lines("Liste1");
+        const QString caption = control<QLabel>("Etiquette20")->text();
+
+        QString shownText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QProgressDialog *progress : m_window->findChildren<QProgressDialog *>()) {
+                if (!progress->isVisible())
+                    continue;
+                shownText = progress->labelText();
+                for (QPushButton *button : progress->findChildren<QPushButton *>()) {
+                    if (button->text() == QStringLiteral("Annuler"))
+                        QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        });
+        poll.start(50);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!m_window->openGpx(path));
+        poll.stop();
+        QCOMPARE(shownText, QStringLiteral("Lecture de la trace GPX..."));
+        QVERIFY2(elapsed.elapsed() >= 500, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(m_messages.boxes.isEmpty());
+        QCOMPARE(gridCells(), cells);
+        QCOMPARE(m_window->pointCount(), 6);
+        QCOMPARE(lines("Liste1"), itinerary);
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), caption);
     }
 
     // With "Mètres" ticked the grid shows the same legs in whole metres, and

@@ -1,6 +1,7 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "gui/widgets/GridControl.h"
+#include "library/ProfileSaving.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace core;
 using namespace gui;
@@ -140,6 +143,57 @@ private slots:
         QCOMPARE(untouched->text(), QStringLiteral("03 : Route 3"));
     }
 
+    // A list that is not a regular file, or far too large, is refused at once
+    // with its reason: the start-up does not wait on a pipe nobody writes, and
+    // the sample route stays.
+    void unreadableListAtStartUp_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile = QStringLiteral(" n'est pas un fichier ordinaire (c'est un dossier, un "
+                                                "périphérique ou un tube) : il n'est pas lu.");
+        QTest::newRow("names as a pipe") << "nomprofi"
+                                         << "fifo"
+                                         << "nomprofi" + notAFile;
+        QTest::newRow("index as a link to /dev/zero") << "totprf"
+                                                      << "zero"
+                                                      << "totprf" + notAFile;
+        QTest::newRow("names as a folder") << "nomprofi"
+                                           << "folder"
+                                           << "nomprofi" + notAFile;
+        QTest::newRow("index of 4 MB and one byte")
+            << "totprf"
+            << "big"
+            << "Le fichier totprf est trop grand pour une liste de la bibliothèque (plus de 4 Mo) : il n'a "
+               "pas été lu, et il est laissé tel quel.";
+    }
+    void unreadableListAtStartUp()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        writeLibrary();
+        QVERIFY(QFile::remove(name));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        else if (kind == "folder")
+            QVERIFY(QDir::current().mkdir(name));
+        else {
+            QFile big(name);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(4LL * 1024 * 1024 + 1));
+        }
+        m_window->startUp();
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes[0].text, message);
+        QVERIFY(lines("Liste3").isEmpty());
+        QVERIFY(lines("Liste4").isEmpty());
+        QCOMPARE(grid()->rowCount(), 7);
+        QCOMPARE(readFile("profil4"), QByteArray("\"F\",2000,0\r\n"));
+    }
+
     void clickInTheNameList()
     {
         writeLibrary();
@@ -236,6 +290,39 @@ private slots:
         QCOMPARE(gridRow(2), (QStringList{"", "", "", ""}));
     }
 
+    // A points file that is a pipe or a device is not waited on: the route
+    // is not picked, and the box says why.
+    void profileFileNotAFile_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+    void profileFileNotAFile()
+    {
+        QFETCH(bool, pipe);
+        writeLibrary();
+        QVERIFY(QFile::remove("profil4"));
+        if (pipe)
+            QCOMPARE(::mkfifo("profil4", 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("profil4")));
+        m_window->startUp();
+        QCOMPARE(lines("Liste3"), (QStringList{"02 : 03", "03 : 04", "04 : 02"}));
+        QCOMPARE(fileLabel(), QStringLiteral("profil4"));
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(
+            m_messages.boxes[0].text,
+            QStringLiteral("profil4 n'est pas un fichier ordinaire (c'est un dossier, un périphérique ou un "
+                           "tube) : il n'est pas lu."));
+        QCOMPARE(m_messages.boxes[0].icon, MessageService::Icon::Exclamation);
+
+        // The other routes are still picked.
+        click(list("Liste3"), 0);
+        QCOMPARE(gridRow(1), (QStringList{"1", "A", "1000", "0"}));
+    }
+
     void saveThenReload()
     {
         writeLibrary();
@@ -304,6 +391,30 @@ private slots:
         QCOMPARE(fileLabel(), QStringLiteral("profil5"));
         QCOMPARE(grid()->cellText(2, column), QString(typed).replace('.', ','));
         QVERIFY2(lines("Liste1").filter(itineraryStart).size() == 1, qPrintable(lines("Liste1").join('|')));
+    }
+
+    // The lock is held only around the files: while this program's result box
+    // is open, another tracelia on the same folder saves at once.
+    void resultBoxHoldsNoLock()
+    {
+        writeLibrary();
+        m_window->startUp();
+        core::DiskFileStore other;
+        other.setLockWait(0);
+        std::optional<library::SaveResult> othersSave;
+        m_messages.whileOpen = [&](const MessageService::Box &box) {
+            if (box.text.startsWith(QStringLiteral("Cet itinéraire n° 5")))
+                othersSave = library::saveProfile(other, QStringLiteral("Autre"),
+                                                  route::Route{{{"G", 500, 0}, {"H", 600, 1}}}, 3);
+        };
+        m_messages.queueInput("Col");
+        QTest::mouseClick(control<QPushButton>("Commande6"), Qt::LeftButton);
+        m_messages.whileOpen = nullptr;
+        QVERIFY(othersSave.has_value());
+        QCOMPARE(othersSave->outcome, library::SaveResult::Outcome::Saved);
+        QCOMPARE(othersSave->number, 6);
+        QCOMPARE(readFile("profil6"), QByteArray("\"G\",500,0\r\n\"H\",600,1\r\n"));
+        QVERIFY(readFile("nomprofi").contains("6,\"Autre\""));
     }
 
     void declinedSaveHidesTheLists()

@@ -1,5 +1,7 @@
 #include "gui/librarywindow/LibraryWindow.h"
+#include "library/LibraryChanges.h"
 #include "library/Password.h"
+#include "library/ProfileSaving.h"
 
 #include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
@@ -28,12 +30,12 @@ namespace {
 class ActivatingMessages : public core::ScriptedMessageService
 {
 public:
-    std::function<void()> whileOpen;
+    std::function<void()> whileInputOpen;
 
     QString input(const Input &input) override
     {
-        if (whileOpen)
-            whileOpen();
+        if (whileInputOpen)
+            whileInputOpen();
         return ScriptedMessageService::input(input);
     }
 };
@@ -248,9 +250,50 @@ private slots:
         m_window.reset();
     }
 
+    // A stored hash that cannot be checked (its count of iterations out of
+    // bounds, or unreadable) asks nothing, says why, and opens nothing, not
+    // even with the default password.
+    void uncheckableStoredPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("80 000 iterations")
+            << "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="
+            << "est refusé : il demande 80\u202F000 itérations de calcul, hors des limites de 100\u202F000 à "
+               "2\u202F000\u202F000.";
+        QTest::newRow("a billion iterations")
+            << "pbkdf2-sha256$1000000000$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "est refusé : il demande 1\u202F000\u202F000\u202F000 itérations de calcul, hors des limites "
+               "de 100\u202F000 à 2\u202F000\u202F000.";
+        QTest::newRow("unreadable") << "pbkdf2-sha256$abc"
+                                    << "est illisible.";
+    }
+    void uncheckableStoredPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, reason);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_settings->setText(core::Setting::PasswordHash, stored);
+        m_messages->queueInput(QStringLiteral("tobrel"));
+        m_window->openForDeletion();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_messages->inputs.isEmpty());
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(
+            m_messages->boxes[0].text,
+            QStringLiteral("Le mot de passe enregistré dans les réglages de Tracelia ") + reason +
+                QStringLiteral(" Aucun mot de passe n'est accepté : effacez le mot de passe des réglages "
+                               "de Tracelia pour revenir au mot de passe d'origine."));
+        QCOMPARE(m_messages->boxes[0].icon, MessageService::Icon::Exclamation);
+        QCOMPARE(list("Liste1")->count(), 0);
+        QVERIFY(!list("Liste1")->isEnabled());
+        QLocale::setDefault(QLocale::c());
+    }
+
     void storedPasswordReplacesTheDefault()
     {
-        m_settings->setText(core::Setting::PasswordHash, hashPassword(QStringLiteral("secret"), 1000));
+        m_settings->setText(core::Setting::PasswordHash,
+                            hashPassword(QStringLiteral("secret"), MinPasswordIterations));
         m_messages->queueInput(QStringLiteral("tobrel"));
         m_window->openForDeletion();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -276,7 +319,7 @@ private slots:
         QFETCH(bool, backBeforeClosing);
         QWidget box;
         box.setGeometry(300, 300, 100, 50);
-        m_messages->whileOpen = [&] {
+        m_messages->whileInputOpen = [&] {
             box.show();
             QVERIFY(activate(&box));
             box.hide();
@@ -294,7 +337,7 @@ private slots:
         QCOMPARE(list("Liste1")->count(), 3);
 
         // Coming back from the main window asks again.
-        m_messages->whileOpen = nullptr;
+        m_messages->whileInputOpen = nullptr;
         QVERIFY(activate(m_main.get()));
         m_messages->queueInput(QStringLiteral("tobrel"));
         QVERIFY(activate(m_window.get()));
@@ -415,6 +458,43 @@ private slots:
         QCOMPARE(listLines(list("Liste2"))[1], QStringLiteral("03 : Col"));
     }
 
+    // The lock is held only around the files: while this window's box says a
+    // change failed, another tracelia on the same folder saves at once.
+    void failureBoxHoldsNoLock_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("deletion") << true;
+        QTest::newRow("renaming") << false;
+    }
+    void failureBoxHoldsNoLock()
+    {
+        QFETCH(bool, deletion);
+        DiskFileStore files;
+        makeWindow(&files);
+        openWithPassword(!deletion);
+        // Meanwhile the other program renames profile 3: what this window shows is stale.
+        DiskFileStore other;
+        other.setLockWait(0);
+        const Listing now = fixture::listed(other);
+        QCOMPARE(renameProfile(other, now.nameLines[1], 1, QStringLiteral("Ailleurs")).outcome,
+                 RenameResult::Outcome::Renamed);
+        std::optional<SaveResult> othersSave;
+        m_messages->whileOpen = [&](const MessageService::Box &box) {
+            if (box.icon == MessageService::Icon::Exclamation)
+                othersSave = saveProfile(other, QStringLiteral("Autre"),
+                                         route::Route{{{"G", 500, 0}, {"H", 600, 1}}}, 3);
+        };
+        m_messages->queueInput(QStringLiteral("3"));
+        m_messages->queueInput(QStringLiteral("Col"));
+        click(list(deletion ? "Liste1" : "Liste2"), 1);
+        m_messages->whileOpen = nullptr;
+        QVERIFY(m_messages->boxes.last().text.startsWith(
+            QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia")));
+        QVERIFY(othersSave.has_value());
+        QCOMPARE(othersSave->outcome, SaveResult::Outcome::Saved);
+        QCOMPARE(fixture::readFile(othersSave->fileName), QByteArray("\"G\",500,0\r\n\"H\",600,1\r\n"));
+    }
+
     // A change that cannot be made is said in an exclamation box, and the
     // window stays as it was.
     void failedChangeIsShown_data()
@@ -443,7 +523,9 @@ private slots:
         const MessageService::Box &failure = m_messages->boxes.last();
         QCOMPARE(failure.text,
                  QStringLiteral("La bibliothèque est en cours de modification par un autre programme "
-                                "Tracelia : réessayez dans un instant.\n") +
+                                "Tracelia (processus %1 sur la machine %2) : réessayez dans un instant.\n")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QSysInfo::machineHostName()) +
                      notMade);
         QCOMPARE(failure.icon, MessageService::Icon::Exclamation);
         QCOMPARE(failure.buttons, MessageService::Buttons::Ok);

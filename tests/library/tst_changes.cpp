@@ -6,6 +6,7 @@
 #include "tests/support/FaultyFileStore.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
+#include "tests/support/RefusingWriteCalls.h"
 
 using core::DiskFileStore;
 using namespace core;
@@ -310,6 +311,47 @@ private slots:
 
     // Lists that disagree are paired by number: each route keeps its own
     // name and points through a deletion or a renaming.
+    // A read-only folder and a full disk each give their own cause, and the
+    // library stays as it was.
+    void causeOfAFailedChange_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("error");
+        const QString readOnly =
+            QStringLiteral(" : le dossier des données n'accepte pas de nouveau fichier (il "
+                           "est peut-être en lecture seule).");
+        const QString full = QStringLiteral(" : le disque est plein.");
+        const QString notDeleted = QStringLiteral("\nLe Profil 3 n'a pas été supprimé !");
+        const QString notRenamed = QStringLiteral("\nLe nom de l'itinéraire n'a pas été changé !");
+        QTest::newRow("deletion, read-only folder")
+            << true << false << "Le fichier tracelia.journal n'a pas pu être écrit" + readOnly + notDeleted;
+        QTest::newRow("deletion, full disk")
+            << true << true << "Le fichier tracelia.journal n'a pas pu être écrit" + full + notDeleted;
+        QTest::newRow("renaming, read-only folder")
+            << false << false << "Le fichier tmpnom2 n'a pas pu être écrit" + readOnly + notRenamed;
+        QTest::newRow("renaming, full disk")
+            << false << true << "Le fichier tmpnom2 n'a pas pu être écrit" + full + notRenamed;
+    }
+    void causeOfAFailedChange()
+    {
+        QFETCH(bool, deletion);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, error);
+        DiskFileStore disk;
+        const Change change(disk, deletion, 1);
+        RefusingWriteCalls calls;
+        if (diskFull)
+            calls.roomLeft = 0;
+        else
+            calls.createError = EACCES;
+        disk.setWriteCalls(&calls);
+        QString shown;
+        QVERIFY(!change.run(disk, &shown));
+        QCOMPARE(shown, error);
+        QCOMPARE(fixture::snapshot(), change.start);
+    }
+
     void listsPairedByNumber()
     {
         fixture::writeLibrary(4);
@@ -334,15 +376,25 @@ private slots:
         QVERIFY(!QFile::exists("profil4"));
     }
 
-    // A journal cut short was never acted on: it goes and the files stay.
+    // A journal cut short is not acted on: the files stay, and so does the
+    // journal, aside under its date.
     void journalCutShort()
     {
         fixture::writeLibrary(3);
         const Snapshot before = fixture::snapshot();
-        fixture::writeFile(journalFileName(), "tracelia journal 1\ntotprf\n500\n2,2");
+        const QByteArray journal = "tracelia journal 1\ntotprf\n500\n2,2";
+        fixture::writeFile(journalFileName(), journal);
         DiskFileStore files;
-        QVERIFY(restoreInterruptedChange(files));
-        QCOMPARE(fixture::snapshot(), before);
+        QCOMPARE(restoreInterruptedChange(files).outcome, Restoration::Outcome::SetAside);
+        Snapshot now = fixture::snapshot();
+        const QStringList aside = QDir::current().entryList({"tracelia.journal.*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(QRegularExpression("^tracelia\\.journal\\.\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$")
+                     .match(aside[0])
+                     .hasMatch(),
+                 qPrintable(aside[0]));
+        QCOMPARE(now.take(aside[0]), journal);
+        QCOMPARE(now, before);
     }
 
 private:

@@ -7,6 +7,8 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LibraryFixture.h"
 
+#include <QTemporaryDir>
+
 using namespace core;
 using core::DiskFileStore;
 using namespace library;
@@ -119,6 +121,28 @@ private slots:
         QCOMPARE(readFile("it305.txt"), QByteArray("\"a\""));
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"it305.txt", "it57.txt"}));
+    }
+
+    // A report file that is a link, dangling or not, is not written through.
+    void reportThroughALinkRefused_data()
+    {
+        QTest::addColumn<bool>("targetThere");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("dangling") << false;
+    }
+    void reportThroughALinkRefused()
+    {
+        QFETCH(bool, targetThere);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("cible.txt"));
+        if (targetThere)
+            writeFile(target, "\"a\"");
+        QVERIFY(QFile::link(target, QStringLiteral("it305.txt")));
+        DiskFileStore files;
+        QVERIFY(!appendReport(files, QStringLiteral("it305.txt"), {"b"}));
+        QCOMPARE(QFile::exists(target), targetThere);
+        if (targetThere)
+            QCOMPARE(readFile(target), QByteArray("\"a\""));
     }
 
     // The store adds exactly the bytes given, and cuts a file back.

@@ -41,32 +41,31 @@ private slots:
     void storedHash()
     {
         QFETCH(QString, candidate);
-        const QString stored = hashPassword(QStringLiteral("Mont Blanc ô"), 1000);
-        QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
+        const QString stored = hashPassword(QStringLiteral("Mont Blanc ô"), MinPasswordIterations);
+        QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
         QTEST(passwordMatches(candidate, stored), "accepted");
     }
 
-    // Published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11: the first 32 bytes of each key),
-    // and a hash the program wrote before its hashing library changed: stored hashes keep working.
+    // PBKDF2-HMAC-SHA256 keys worked out by Python's hashlib, at the lowest
+    // count of iterations allowed and at the program's own count (non-ASCII
+    // password): stored hashes are read as any PBKDF2 writes them.
     void knownHashes_data()
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("RFC 7914, one round")
+        QTest::newRow("lowest count")
             << "passwd"
-            << "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=";
-        QTest::newRow("RFC 7914, 80000 rounds")
-            << "Password"
-            << "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y=";
-        QTest::newRow("written before, non-ASCII")
+            << "pbkdf2-sha256$100000$c2FsdA==$FTYaEunN9UYmLUaP6EsDqb3B5xG5nQQp25+NkWflI2Y=";
+        QTest::newRow("the program's count, non-ASCII")
             << "Mont Blanc ô"
-            << "pbkdf2-sha256$1000$Nq6UbPQGFbdEA73xXtBJkA==$96gmQ6k8Dia0wB7TQMVzIMoxXQtIMW3WVQz1TRI84Ec=";
+            << "pbkdf2-sha256$310000$Nq6UbPQGFbdEA73xXtBJkA==$qolRGAsh/qAP2PNgWd0TunCYhkQ/jG0keXgfVBurWZk=";
     }
 
     void knownHashes()
     {
         QFETCH(QString, password);
         QFETCH(QString, stored);
+        QVERIFY(storedPasswordProblem(stored).isEmpty());
         QVERIFY(passwordMatches(password, stored));
         QVERIFY(!passwordMatches(password + u'x', stored));
         QString otherHash = stored;
@@ -76,7 +75,8 @@ private slots:
 
     void saltIsRandom()
     {
-        QVERIFY(hashPassword(QStringLiteral("x"), 1000) != hashPassword(QStringLiteral("x"), 1000));
+        QVERIFY(hashPassword(QStringLiteral("x"), MinPasswordIterations) !=
+                hashPassword(QStringLiteral("x"), MinPasswordIterations));
     }
 
     void damagedStoredTextAcceptsNothing_data()
@@ -94,6 +94,75 @@ private slots:
         QFETCH(QString, stored);
         QVERIFY(!passwordMatches(QStringLiteral("tobrel"), stored));
         QVERIFY(!passwordMatches(stored, stored));
+        QCOMPARE(
+            storedPasswordProblem(stored),
+            QStringLiteral("Le mot de passe enregistré dans les réglages de Tracelia est illisible. Aucun "
+                           "mot de passe n'est accepté : effacez le mot de passe des réglages de Tracelia "
+                           "pour revenir au mot de passe d'origine."));
+    }
+
+    // The highest count is still checked (hashlib's key; not worked out here,
+    // it takes seconds).
+    void highestCountIsUsable()
+    {
+        QVERIFY(
+            storedPasswordProblem(
+                QStringLiteral("pbkdf2-sha256$2000000$TmFDbA==$QoUNPOZ5oPTm1qtMyT5xixAKzUQ0G3b9JE59TPKyF0Q="))
+                .isEmpty());
+    }
+
+    // Right hashes (the first two from RFC 7914, section 11, the others from
+    // Python's hashlib) with a count of iterations out of bounds accept
+    // nothing, are not worked out, and say why with the count.
+    void iterationsOutOfBounds_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("one round") << "passwd"
+                                   << "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw="
+                                   << "1";
+        QTest::newRow("80 000") << "Password"
+                                << "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="
+                                << "80\u202F000";
+        QTest::newRow("one below")
+            << "tobrel"
+            << "pbkdf2-sha256$99999$c2VsIGRlIG1lcg==$z/P+JScpQBdz8EUMLFhzwsGhTRUTntaBFAuMaMwy8gg="
+            << "99\u202F999";
+        QTest::newRow("one above")
+            << "tobrel"
+            << "pbkdf2-sha256$2000001$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "2\u202F000\u202F001";
+        // Worked out, these would hold the program for minutes, or for hours.
+        QTest::newRow("a billion")
+            << "tobrel"
+            << "pbkdf2-sha256$1000000000$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "1\u202F000\u202F000\u202F000";
+        QTest::newRow("past a 32-bit count")
+            << "tobrel"
+            << "pbkdf2-sha256$9000000000$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "9\u202F000\u202F000\u202F000";
+        QTest::newRow("negative")
+            << "tobrel"
+            << "pbkdf2-sha256$-5$c2VsIGRlIG1lcg==$1KH2hhe6lb2NrgkNdSh87FWl6BOAA8hwFV+r2AwcwdM="
+            << "-5";
+    }
+    void iterationsOutOfBounds()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QFETCH(QString, count);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY(!passwordMatches(password, stored));
+        QCOMPARE(storedPasswordProblem(stored),
+                 QStringLiteral(
+                     "Le mot de passe enregistré dans les réglages de Tracelia est refusé : il demande ") +
+                     count +
+                     QStringLiteral(
+                         " itérations de calcul, hors des limites de 100\u202F000 à 2\u202F000\u202F000. "
+                         "Aucun mot de passe n'est accepté : effacez le mot de passe des réglages de "
+                         "Tracelia pour revenir au mot de passe d'origine."));
+        QLocale::setDefault(QLocale::c());
     }
 
     void constantTimeComparison()
@@ -111,6 +180,7 @@ private slots:
         {
             core::QSettingsStore settings(ini);
             QVERIFY(checkPassword(settings, QStringLiteral("tobrel")));
+            QVERIFY(storedPasswordProblem(settings).isEmpty());
             storePassword(settings, QStringLiteral("Secret-42"));
             QVERIFY(checkPassword(settings, QStringLiteral("Secret-42")));
             QVERIFY(!checkPassword(settings, QStringLiteral("tobrel")));

@@ -9,6 +9,8 @@
 #include "tests/support/LibraryFixture.h"
 
 #include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
 
 using namespace library;
 using fixture::listed;
@@ -86,9 +88,13 @@ private slots:
             error = result.error;
         }
         QVERIFY(!made);
-        QCOMPARE(error, "La bibliothèque est en cours de modification par un autre programme Tracelia : "
-                        "réessayez dans un instant.\n" +
-                            notMade);
+        // The other program named by its process and machine: here, this test itself.
+        QCOMPARE(error,
+                 QStringLiteral("La bibliothèque est en cours de modification par un autre programme "
+                                "Tracelia (processus %1 sur la machine %2) : réessayez dans un instant.\n")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QSysInfo::machineHostName()) +
+                     notMade);
         QCOMPARE(fixture::snapshot(), before);
     }
 
@@ -146,6 +152,36 @@ private slots:
         QVERIFY(result.error.startsWith(
             QStringLiteral("La bibliothèque a été modifiée par un autre programme Tracelia")));
         QCOMPARE(listed(mine).nameLines[1], QStringLiteral("03 : Autre"));
+    }
+
+    // Links in the data folder, left there by someone else: the lock and the
+    // journal are made again as plain files, a list is replaced by a plain
+    // file, and nothing is written where they point.
+    void linksInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lock") << "tracelia.lock";
+        QTest::newRow("journal") << "tracelia.journal";
+        QTest::newRow("list") << "nomprofi";
+    }
+    void linksInTheDataFolder()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("cible"));
+        const QByteArray kept = name == "nomprofi" ? fixture::readFile(name) : QByteArray("ailleurs");
+        fixture::writeFile(target, kept);
+        QFile::remove(name);
+        QVERIFY(QFile::link(target, name));
+        core::DiskFileStore files;
+        files.setLockWait(50);
+        const SaveResult result = saveProfile(files, "Lien", Sample, 3);
+        QCOMPARE(result.outcome, SaveResult::Outcome::Saved);
+        QCOMPARE(result.number, 5);
+        QCOMPARE(fixture::readFile(target), kept);
+        QCOMPARE(listed(files).nameLines.last(), QStringLiteral("05 : Lien"));
+        if (name == "nomprofi")
+            QVERIFY(!QFileInfo(name).isSymLink());
     }
 
 private:

@@ -5,6 +5,8 @@ namespace core {
 MessageService::Answer ScriptedMessageService::message(const Box &box)
 {
     boxes.append(box);
+    if (whileOpen)
+        whileOpen(box);
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     // Unscripted: the answer a user pressing Enter would give.

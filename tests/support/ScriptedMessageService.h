@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 
 // Answers from a queue, and remembers what it was asked: for tests.
@@ -20,6 +22,8 @@ public:
 
     QList<Box> boxes;
     QList<Input> inputs;
+    // Runs while a box is open, as another program would meanwhile.
+    std::function<void(const Box &)> whileOpen;
 
 private:
     QList<Answer> m_answers;
