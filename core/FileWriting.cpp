@@ -3,8 +3,10 @@
 #include "core/BoundedRead.h"
 
 #include <QFile>
+
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <optional>
 
 #include <cerrno>
 
@@ -86,16 +88,13 @@ WriteSystemCalls &systemWriteCalls()
     return calls;
 }
 
-WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteSystemCalls &calls,
-                            Links links)
-{
-    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        return QFileInfo(path).isDir() ? WriteProblem::IsFolder : WriteProblem::NoName;
-    const QString target = links == Links::Followed ? linkTarget(path) : path;
-    const QByteArray targetName = QFile::encodeName(target);
+namespace {
 
-    struct stat old = {};
-    bool existed = ::lstat(targetName.constData(), &old) == 0;
+// Why the file there now cannot be replaced; nothing when it can, or when there
+// is none (existed tells which).
+std::optional<WriteProblem> oldFileProblem(const QByteArray &targetName, struct stat &old, bool &existed)
+{
+    existed = ::lstat(targetName.constData(), &old) == 0;
     if (existed && S_ISLNK(old.st_mode)) {
         // Only a link that is to be replaced is still one here: it goes as a whole, unread.
         existed = false;
@@ -106,6 +105,38 @@ WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteS
         return WriteProblem::NotRegularFile;
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return errno == EROFS ? WriteProblem::FolderRefusesNewFiles : WriteProblem::ReadOnlyFile;
+    return std::nullopt;
+}
+
+// Every byte to the file; 0, or the error of the write that failed.
+int writeAll(WriteSystemCalls &calls, int fd, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = calls.write(fd, bytes.constData() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errno : EIO;
+        written += count;
+    }
+    return 0;
+}
+
+} // namespace
+
+WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteSystemCalls &calls,
+                            Links links)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return QFileInfo(path).isDir() ? WriteProblem::IsFolder : WriteProblem::NoName;
+    const QString target = links == Links::Followed ? linkTarget(path) : path;
+    const QByteArray targetName = QFile::encodeName(target);
+
+    struct stat old = {};
+    bool existed = false;
+    if (const std::optional<WriteProblem> problem = oldFileProblem(targetName, old, existed))
+        return *problem;
 
     QByteArray temporary;
     int fd = -1;
@@ -131,15 +162,8 @@ WriteProblem writeWholeFile(const QString &path, const QByteArray &bytes, WriteS
     // The mode given to open() loses what the umask takes away.
     if (existed && ::fchmod(fd, old.st_mode & 07777) != 0)
         return abandon(errno);
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = calls.write(fd, bytes.constData() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return abandon(count < 0 ? errno : EIO);
-        written += count;
-    }
+    if (const int error = writeAll(calls, fd, bytes))
+        return abandon(error);
     if (calls.sync(fd) != 0)
         return abandon(errno);
     if (::close(fd) != 0) {

@@ -398,6 +398,21 @@ public:
 
 } // namespace
 
+namespace {
+
+// The line of the first tag with more attributes than any GPX element has, if any.
+std::optional<qint64> crowdedTagLine(const ReaderInput &input, const QByteArray &bytes)
+{
+    const qsizetype crowded =
+        input.decoded ? crowdedTag(reinterpret_cast<const char16_t *>(input.text.utf16()), input.text.size())
+                      : crowdedTag(bytes.constData(), bytes.size());
+    if (crowded < 0)
+        return std::nullopt;
+    return input.decoded ? lineAt(QStringView(input.text), crowded) : lineAt(QByteArrayView(bytes), crowded);
+}
+
+} // namespace
+
 ParseResult parseGpx(const QByteArray &bytes)
 {
     ParseResult result;
@@ -409,13 +424,9 @@ ParseResult parseGpx(const QByteArray &bytes)
 
     // Counted before the reader sees them: it would spend minutes on a crowded tag.
     const ReaderInput input = readerInput(bytes);
-    const qsizetype crowded =
-        input.decoded ? crowdedTag(reinterpret_cast<const char16_t *>(input.text.utf16()), input.text.size())
-                      : crowdedTag(bytes.constData(), bytes.size());
-    if (crowded >= 0) {
+    if (const std::optional<qint64> line = crowdedTagLine(input, bytes)) {
         result.problem = Problem::Damaged;
-        result.line =
-            input.decoded ? lineAt(QStringView(input.text), crowded) : lineAt(QByteArrayView(bytes), crowded);
+        result.line = *line;
         return result;
     }
 

@@ -179,23 +179,34 @@ void dropLinkedJournal(core::FileStore &files)
 
 } // namespace
 
+namespace {
+
+// What a change builds on was read from a library a stopped change had left
+// mixed: it is put back, and the user starts again from there. The reason the
+// change is not made, or nothing when no journal is there.
+std::optional<QString> takeBackInterrupted(core::FileStore &files, bool &restored)
+{
+    if (!files.exists(journalFileName()))
+        return std::nullopt;
+    const Restoration restoration = restoreInterruptedChange(files);
+    restored = bool(restoration);
+    if (!restoration.message.isEmpty())
+        return restoration.message;
+    return QStringLiteral("Le fichier %1 montrait une modification interrompue de la "
+                          "bibliothèque : elle a été annulée.")
+        .arg(journalFileName());
+}
+
+} // namespace
+
 bool LibrarySwitch::commit(core::FileStore &files)
 {
     dropLinkedJournal(files);
     m_error.clear();
     m_restored = true;
 
-    // What the change builds on was read from a library a stopped change had
-    // left mixed: put it back and let the user start again from there.
-    if (files.exists(journalFileName())) {
-        const Restoration restoration = restoreInterruptedChange(files);
-        m_restored = bool(restoration);
-        if (!restoration.message.isEmpty())
-            return fail(restoration.message);
-        return fail(QStringLiteral("Le fichier %1 montrait une modification interrompue de la "
-                                   "bibliothèque : elle a été annulée.")
-                        .arg(journalFileName()));
-    }
+    if (const std::optional<QString> interrupted = takeBackInterrupted(files, m_restored))
+        return fail(*interrupted);
 
     // What each file is now, leaving out the steps that change nothing.
     QList<Step> steps;
