@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tree that "cmake --install" lays out, checked as a packager and a desktop
-// see it: icons at every size, desktop entries, AppStream metadata and manual
-// pages. The checking tools are skipped when absent.
+// see it: icons at every size, desktop entries, AppStream metadata, manual pages
+// and the package's documents. The checking tools are skipped when absent.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -253,6 +253,22 @@ private slots:
             QSKIP("lexgrog is not installed (Debian package man-db)");
         const Outcome name = runTool(lexgrog, {page});
         QCOMPARE(QString::fromUtf8(name.out).trimmed(), u"%1: \"%2\""_s.arg(page, whatis));
+    }
+
+    void packageDocuments()
+    {
+        const QString folder = installed(u"share/doc/tracelia/"_s);
+        const QByteArray copyright = readAll(folder + u"copyright"_s);
+        QVERIFY(copyright.startsWith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        QVERIFY(copyright.contains("\nLicense: GPL-3+\n"));
+        QVERIFY(copyright.contains("/usr/share/common-licenses/GPL-3"));
+
+        const QString changelog = folder + u"changelog.gz"_s;
+        QVERIFY(!hasTimeStamp(readAll(changelog)));
+        // Its latest entry is the release being installed.
+        QVERIFY(gunzip(changelog).startsWith(
+            QStringLiteral("tracelia (%1) ").arg(QStringLiteral(TRACELIA_EXPECTED_VERSION)).toUtf8()));
     }
 };
 
