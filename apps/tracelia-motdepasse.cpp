@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes the password of tracelia's route library. The new password is read
 // twice without echo and only its salted hash is stored in the settings.
+#include "apps/CommandLine.h"
 #include "core/QSettingsStore.h"
 #include "core/Settings.h"
 #include "library/Password.h"
@@ -15,6 +17,12 @@
 #include <unistd.h>
 
 namespace {
+
+const apps::ProgramUsage usage{
+    "tracelia-motdepasse", "[OPTION]",
+    "Demande deux fois le nouveau mot de passe de la bibliothèque de tracelia (sans l'afficher)\n"
+    "et n'en garde qu'une empreinte salée dans les réglages.\n",
+    0};
 
 // One line from standard input, without echo when it is a terminal.
 std::optional<QString> readHidden(const char *prompt)
@@ -44,15 +52,11 @@ std::optional<QString> readHidden(const char *prompt)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc > 1) {
-        std::fputs(
-            "Usage : tracelia-motdepasse\n"
-            "Demande deux fois le nouveau mot de passe de la bibliothèque de tracelia (sans l'afficher)\n"
-            "et n'en garde qu'une empreinte salée dans les réglages.\n",
-            stderr);
-        return 2;
-    }
+    const apps::CommandLine command = apps::readCommandLine(argc, argv, usage);
+    if (!command.run)
+        return command.exitStatus;
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
 
     const std::optional<QString> first = readHidden("Nouveau mot de passe : ");
     if (!first)
