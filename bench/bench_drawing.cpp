@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing stages of the draw command for a 50-point route with every
 // option ticked, on three real picture boxes (off screen).
 #include "tests/support/ProfilePictures.h"

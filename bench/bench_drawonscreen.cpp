@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw command as the user sees it: a click on "Traçé" in the shown main
 // window (50 points, every option ticked), through the event loop's paint,
 // against a click on a bare button that refills two plain lists at the places

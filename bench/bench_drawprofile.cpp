@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole draw command on the real main window (off screen): reading the
 // grid, the computation, the lists and the drawing on the three surfaces, for
 // a 50-point route with every option ticked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 4 MiB file loaded into the shown editor and painted, against a bare
 // QPlainTextEdit of the same size given the file's text: a Windows-1252 file
 // with CR LF line ends (the program's own form) and a UTF-8 file with LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's two lists read into list lines, for 1000 and 10 000 stored
 // routes, against the least any listing does: reading the same two files and
 // splitting their bytes into one string per line. The ratio is what the list

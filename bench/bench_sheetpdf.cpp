@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk-time sheet of a 50-point report exported to PDF, against a bare
 // QPdfWriter page given the same lines of text in the same two faces, each
 // timed in the same iteration: the ratio is the sheet's cost over the bare

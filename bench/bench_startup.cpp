@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with a stored library of 0, 1000 and 10 000 routes, to the window
 // painted and settled: the main window built, listed and the last route drawn,
 // against a bare window showing the two list files in two plain lists.

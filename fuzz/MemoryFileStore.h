@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The library folder in memory for the fuzz targets: no disk, so that a run

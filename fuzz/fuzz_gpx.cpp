@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a GPX file. A result has between 2 and 50
 // points whose legs add up to its length; anything else is a French text.
 #include "gpx/GpxImport.h"

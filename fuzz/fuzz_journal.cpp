@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the journal of library changes. An odd first byte: the
 // other bytes are the journal a stopped change left, which is either used
 // whole (the files go back, only under library names) or set aside untouched,

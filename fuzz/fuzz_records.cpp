@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the record reader: any bytes read as the list files, as a
 // points file or as records must give records without a crash or a hang, what
 // is written back from them must read back the same, and records added after

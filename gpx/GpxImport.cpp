@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gpx/GpxImport.h"
 
 #include "gpx/GpxParser.h"

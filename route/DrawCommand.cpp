@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines are built with QStringBuilder, without a temporary per "+".
 #define QT_USE_QSTRINGBUILDER
 #include "route/DrawCommand.h"

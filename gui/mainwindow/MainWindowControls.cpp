@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/mainwindow/MainWindowControls.h"
 
 #include "gui/ui/ui_profil2.h"

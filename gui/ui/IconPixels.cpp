@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes a picture as a C++ function that returns its pixels, so
 // that the program shows it without reading an image file, which would load
 // Qt's image format plugins on the way to the first paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file with a bound: regular files only, refused at once
 // otherwise, and never more than the limit and one byte read.
 #include "core/BoundedRead.h"

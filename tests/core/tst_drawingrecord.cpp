@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded drawing played again onto a page: what is painted over what, and
 // each label in its own size.
 #include "core/DrawingRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attribute and text-cursor rules every drawing surface shares, seen
 // through the recording surface.
 #include "tests/support/RecordingSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writing: written beside and renamed over, never in place; a
 // failure names its cause and leaves the old file byte for byte.
 #include "core/FileWriting.h"

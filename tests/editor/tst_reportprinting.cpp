@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report: the page, rows carried over to further pages, the
 // picture drawn again at the page's resolution, and the text found again in
 // the PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report file made by the program, read back into the parts of its sheet,
 // and its itinerary as a table.
 #include "editor/DocumentText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths on the WGS84 ellipsoid.
 #include "gpx/Geodesy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GPX file to the route of the grid: the choice of source, the points kept,
 // their names, altitudes and legs, and the French text for files that cannot be used.
 #include "gpx/GpxImport.h"

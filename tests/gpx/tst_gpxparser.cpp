@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is read of a GPX file: both versions, names, elevations, segments, and
 // what is left out.
 #include "gpx/GpxParser.h"

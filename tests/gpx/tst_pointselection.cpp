@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running distances, elevations filled in and smoothed, waypoints near the
 // track, and the choice of the points kept.
 #include "gpx/PointSelection.h"

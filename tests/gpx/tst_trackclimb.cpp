@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The climb and the descent of a whole GPX track: the 5 m hysteresis on its
 // own, and over a noisy recording whose true profile is known.
 #include "gpx/TrackClimb.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speeds learned from a recorded walk: made-up recordings walked at known
 // speeds per gradient class, with stops, read back from their GPX text.
 #include "gpx/WalkSpeeds.h"

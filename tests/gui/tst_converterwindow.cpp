@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/Conversions.h"
 #include "gui/converter/ConverterWindow.h"
 #include "tests/support/RecordingProgramControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing stages on real picture boxes: the colours that reach the pixels.
 #include "tests/support/ProfilePictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ProgramFolder.h"
 #include "gui/editor/EditorWindow.h"
 #include "gui/services/QtMessageService.h"

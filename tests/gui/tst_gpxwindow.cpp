@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GPX file opened in the main window: the grid takes its route and draws
 // it; a file that cannot be used leaves the route on screen as it was.
 #include "tests/gpx/GpxSamples.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture box's backing image: where the units land, its colours, its
 // persistence and its mouse positions.
 #include "gui/widgets/PictureBox.h"

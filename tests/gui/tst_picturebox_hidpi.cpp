@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of two device pixels per pixel the pictures have the screen's
 // resolution: a one-pixel line is two device pixels, crisp, on screen, on the
 // clipboard and in the editor.

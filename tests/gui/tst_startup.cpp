@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/mainwindow/TraceliaApplication.h"
 #include "gui/widgets/ListLines.h"
 #include "tests/support/LibraryFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/DiskFileStore.h"
 #include "core/FileWriting.h"
 #include "library/Records.h"

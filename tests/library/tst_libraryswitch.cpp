@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back a change a stopped program left half made: from a whole
 // journal, the files as they were; a journal that cannot be read is kept
 // aside under its date and said, never deleted, and never acted on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text report's lines written as records at the end of its file.
 #include "library/ReportFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryFiles.h"
 #include "library/LibrarySwitch.h"
 #include "library/ProfileSaving.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two tracelia programs on one library folder: each change is made under the
 // library's lock, on the lists as they are then, and refuses to act on a route
 // the other program has moved or renamed while this one was asking the user.

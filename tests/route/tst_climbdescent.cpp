@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The climb and the descent of a typed route and their summary line.
 #include "route/ClimbDescent.h"
 

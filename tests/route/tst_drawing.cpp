@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drawing stages put on the three surfaces, recorded.
 #include "route/ProfileDrawing.h"
 #include "tests/support/RecordingSurface.h"

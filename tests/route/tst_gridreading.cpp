@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's cell texts to the route the draw command computes from.
 #include "route/GridReading.h"
 

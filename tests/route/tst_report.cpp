@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "route/TextReport.h"
 
 #include "tests/support/SampleReport.h"
