@@ -75,7 +75,10 @@ int main(int argc, char *argv[])
     }
 
     core::QSettingsStore settings;
-    library::storePassword(settings, *first);
+    if (!library::storePassword(settings, *first)) {
+        std::fprintf(stderr, "%s Rien n'a été changé.\n", qPrintable(library::passwordHashingProblem()));
+        return 1;
+    }
     if (!library::checkPassword(settings, *first)) {
         std::fputs("Le réglage n'a pas pu être enregistré.\n", stderr);
         return 1;

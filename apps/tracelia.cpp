@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apps/CommandLine.h"
 #include "gui/mainwindow/TraceliaApplication.h"
+#include "gui/services/FontConfigurationReader.h"
 #include "gui/services/FrenchUi.h"
 
 #include <QApplication>
@@ -26,7 +27,10 @@ int main(int argc, char *argv[])
 
     // Qt is given no argument: its own options are not this program's.
     int qtArgc = 1;
+    // The font configuration is read while the application object connects to the display.
+    gui::FontConfigurationReader fonts;
     QApplication app(qtArgc, argv);
+    fonts.wait();
     QCoreApplication::setApplicationName(QStringLiteral("tracelia"));
     QCoreApplication::setOrganizationName(QStringLiteral("tracelia"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(apps::programVersion()));

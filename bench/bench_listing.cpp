@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library's two lists read into list lines, for 1000 and 10 000 stored
-// routes, against the least any listing does: reading the same two files and
-// splitting their bytes into one string per line. The ratio is what the list
-// rules cost on top of reading.
+// The library's two lists read into the main window's list lines, for 1000
+// and 10 000 stored routes, against the least any listing does: reading the
+// same two files and splitting their bytes into one string per line. The ratio
+// is what the list rules cost on top of reading.
 #include "OnScreen.h"
 
 #include "core/DiskFileStore.h"
@@ -67,7 +67,7 @@ void listing(benchmark::State &state)
             pair.iteration(
                 [&] {
                     QString error;
-                    const std::optional<library::Listing> listed = library::readListing(files, error);
+                    const std::optional<library::ListingText> listed = library::readListingText(files, error);
                     if (!listed || listed->nameLines.size() != count)
                         state.SkipWithError("the lists were not listed");
                     benchmark::DoNotOptimize(listed);

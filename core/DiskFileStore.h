@@ -29,6 +29,7 @@ public:
     bool rename(const QString &from, const QString &to) override;
     bool copy(const QString &from, const QString &to) override;
     // Regular files only, at most ReadLimit bytes (readBounded says why not).
+    // Reading keeps no state: the start-up listing reads on a thread of its own.
     std::optional<QByteArray> read(const QString &name) override;
     FileRead readBounded(const QString &name, qint64 limit) override;
     bool write(const QString &name, const QByteArray &bytes) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the record reader: any bytes read as the list files, as a
-// points file or as records must give records without a crash or a hang, what
+// points file or as records must give records without a crash or a hang, the
+// list lines must be those the records give by the list rules, what
 // is written back from them must read back the same, and records added after
 // them must not merge with their last line. The first byte chooses which, so
 // that each run reads the rest once or twice, not a dozen times.
@@ -39,6 +40,12 @@ void listFiles(const QByteArray &bytes)
     if (!listing)
         return;
     check(store.files.value(library::indexBackupName()) == bytes);
+    // The listing reads each line as the record rules do.
+    const QList<library::Record> listed = library::parseRecords(bytes);
+    check(listed.size() == listing->indexLines.size() && listed.size() == listing->nameLines.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        check(listing->indexLines[i] == library::indexLine(listed[i]) &&
+              listing->nameLines[i] == library::nameLine(listed[i]));
     for (const QString &line : listing->indexLines.first(std::min(PickedLines, listing->indexLines.size())))
         (void)library::pickProfile(store, line);
     for (const QString &line : listing->nameLines)

@@ -2,6 +2,7 @@
 #include "library/Password.h"
 
 #include <QCryptographicHash>
+#include <QLibrary>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -18,15 +19,62 @@ constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 const QLatin1StringView Scheme("pbkdf2-sha256");
 
+// libcrypto's two functions, from the library opened the first time a hash is
+// computed, then kept open: linked, it was loaded and relocated at every start
+// of the program, for a password that few starts ask for.
+struct Crypto
+{
+    bool tried = false;
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+};
+
+QString &cryptoFileGiven()
+{
+    static QString file;
+    return file;
+}
+
+QString cryptoFile()
+{
+    const QString &given = cryptoFileGiven();
+    return given.isEmpty() ? QStringLiteral("libcrypto.so." TRACELIA_CRYPTO_VERSION) : given;
+}
+
+Crypto &crypto()
+{
+    static Crypto functions;
+    if (!functions.tried) {
+        functions.tried = true;
+        // Not unloaded when the QLibrary goes: the functions stay valid.
+        QLibrary file(cryptoFile());
+        if (file.load()) {
+            functions.pbkdf2 =
+                reinterpret_cast<decltype(&PKCS5_PBKDF2_HMAC)>(file.resolve("PKCS5_PBKDF2_HMAC"));
+            functions.sha256 = reinterpret_cast<decltype(&EVP_sha256)>(file.resolve("EVP_sha256"));
+        }
+    }
+    return functions;
+}
+
+bool cryptoOpened()
+{
+    const Crypto &functions = crypto();
+    return functions.pbkdf2 && functions.sha256;
+}
+
 // PBKDF2-HMAC-SHA256 of the UTF-8 bytes; empty if libcrypto fails, which matches no stored hash.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
+    if (!cryptoOpened())
+        return QByteArray();
+    const Crypto &functions = crypto();
     const QByteArray bytes = password.toUtf8();
     QByteArray key(HashBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                          iterations, EVP_sha256(), HashBytes,
-                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+    if (functions.pbkdf2(bytes.constData(), int(bytes.size()),
+                         reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                         iterations, functions.sha256(), HashBytes,
+                         reinterpret_cast<unsigned char *>(key.data())) != 1)
         return QByteArray();
     return key;
 }
@@ -80,8 +128,11 @@ QString hashPassword(const QString &password, int iterations)
     std::array<quint32, SaltBytes / 4> words;
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char *>(words.data()), SaltBytes);
+    const QByteArray key = derive(password, salt, iterations);
+    if (key.isEmpty())
+        return QString();
     return Scheme + u'$' + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$' +
-           QString::fromLatin1(derive(password, salt, iterations).toBase64());
+           QString::fromLatin1(key.toBase64());
 }
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
@@ -114,8 +165,8 @@ bool passwordMatches(const QString &candidate, const QString &stored)
 QString storedPasswordProblem(const QString &stored)
 {
     QString problem;
-    if (!stored.isEmpty())
-        readStored(stored, &problem);
+    if (!stored.isEmpty() && readStored(stored, &problem))
+        return passwordHashingProblem();
     return problem;
 }
 
@@ -129,9 +180,28 @@ bool checkPassword(const core::Settings &settings, const QString &candidate)
     return passwordMatches(candidate, settings.text(core::Setting::PasswordHash));
 }
 
-void storePassword(core::Settings &settings, const QString &password)
+bool storePassword(core::Settings &settings, const QString &password)
 {
-    settings.setText(core::Setting::PasswordHash, hashPassword(password));
+    const QString hash = hashPassword(password);
+    if (hash.isEmpty())
+        return false;
+    settings.setText(core::Setting::PasswordHash, hash);
+    return true;
+}
+
+QString passwordHashingProblem()
+{
+    if (cryptoOpened())
+        return QString();
+    return QStringLiteral("La bibliothèque de chiffrement %1 est introuvable : aucun mot de passe "
+                          "enregistré ne peut être vérifié. Réinstallez Tracelia avec ses dépendances.")
+        .arg(cryptoFile());
+}
+
+void usePasswordHashingFile(const QString &file)
+{
+    cryptoFileGiven() = file;
+    crypto() = Crypto();
 }
 
 } // namespace library

@@ -18,7 +18,8 @@ constexpr int PasswordIterations = 310000;
 constexpr int MinPasswordIterations = 100'000;
 constexpr int MaxPasswordIterations = 2'000'000;
 
-// A new salted hash of the password (random salt).
+// A new salted hash of the password (random salt); empty when no hash can be
+// computed (passwordHashingProblem).
 QString hashPassword(const QString &password, int iterations = PasswordIterations);
 
 // Whether the candidate is the password the stored text describes; an empty
@@ -29,11 +30,19 @@ bool passwordMatches(const QString &candidate, const QString &stored);
 
 // Why the stored text accepts no password at all, in French for the user
 // (what is wrong, and what to do); empty when a password can be checked.
+// The default password is checked without libcrypto; a stored hash needs it.
 QString storedPasswordProblem(const QString &stored);
 
 bool checkPassword(const core::Settings &settings, const QString &candidate);
 QString storedPasswordProblem(const core::Settings &settings);
-void storePassword(core::Settings &settings, const QString &password);
+// False, storing nothing, when no hash can be computed.
+bool storePassword(core::Settings &settings, const QString &password);
+
+// The hash is computed by libcrypto, opened the first time it is needed: why it
+// cannot be, in French for the user, or empty.
+QString passwordHashingProblem();
+// The file libcrypto is opened from (tests: one that is not there); empty: the usual one.
+void usePasswordHashingFile(const QString &file);
 
 // True when a and b are equal, looking at every byte whatever the differences.
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b);

@@ -59,6 +59,20 @@ LibraryAccess::~LibraryAccess() = default;
 
 void LibraryAccess::listLibrary()
 {
+    QString refusal;
+    std::optional<library::ListingText> read = library::readListingText(m_files, refusal);
+    showListing(std::move(read), refusal);
+}
+
+void LibraryAccess::listReadAhead(library::ListingReadAhead &listing)
+{
+    QString refusal;
+    std::optional<library::ListingText> read = listing.take(refusal);
+    showListing(std::move(read), refusal);
+}
+
+void LibraryAccess::showListing(std::optional<library::ListingText> read, const QString &refusal)
+{
     QListWidget *routes = m_controls.storedRoutesList();
     QListWidget *names = m_controls.storedNamesList();
     routes->setVisible(true);
@@ -66,8 +80,6 @@ void LibraryAccess::listLibrary()
 
     // Lists that cannot be read (far too large, a pipe or a device in their
     // place) are not: what the view shows stays.
-    QString refusal;
-    std::optional<library::ListingText> read = library::readListingText(m_files, refusal);
     if (!read) {
         m_services.messages->message(core::MessageService::Box{
             refusal, core::MessageService::Buttons::Ok, {}, core::MessageService::Icon::Exclamation, {}});

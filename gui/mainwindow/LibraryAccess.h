@@ -3,11 +3,13 @@
 
 #include "core/FileStore.h"
 #include "core/Services.h"
+#include "library/LibraryFiles.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace gui {
 
@@ -29,6 +31,8 @@ public:
 
     // "Fichiers": both lists from the files, the last stored route picked.
     void listLibrary();
+    // The same from a listing read ahead while the window was being built.
+    void listReadAhead(library::ListingReadAhead &listing);
     void pickRoute(int index);
     void pickName(int index);
     // "Enregist": the route the grid shows becomes a new stored route.
@@ -44,6 +48,7 @@ public:
     const QString &offeredName() const { return m_offeredName; }
 
 private:
+    void showListing(std::optional<library::ListingText> read, const QString &refusal);
     void showFailure(const QString &text);
     LibraryWindow *libraryWindow();
 

@@ -134,7 +134,7 @@ MainWindow::~MainWindow()
     m_typing.reset();
 }
 
-void MainWindow::startUp()
+void MainWindow::startUp(library::ListingReadAhead *listing)
 {
     showMaximized();
 
@@ -148,7 +148,10 @@ void MainWindow::startUp()
     // Until a stored route replaces it, the sample is the route: "Traçé" draws it.
     m_drawing->setPointCount(int(std::size(samplePoints)));
 
-    m_library->listLibrary();
+    if (listing)
+        m_library->listReadAhead(*listing);
+    else
+        m_library->listLibrary();
 }
 
 void MainWindow::fillSampleRoute()

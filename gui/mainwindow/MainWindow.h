@@ -13,6 +13,9 @@
 namespace editor {
 class FileDialogs;
 }
+namespace library {
+class ListingReadAhead;
+}
 
 namespace gui {
 
@@ -40,8 +43,9 @@ public:
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Window load: show at once, default texts, grid and sample route, listing.
-    void startUp();
+    // Window load: show at once, default texts, grid and sample route, listing
+    // (the one given, read ahead while the window was built, or read now).
+    void startUp(library::ListingReadAhead *listing = nullptr);
 
     const route::RouteState &state() const;
     route::RouteState &state();

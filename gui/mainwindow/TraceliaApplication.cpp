@@ -3,6 +3,7 @@
 
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "library/LibraryFiles.h"
 #include "library/LibrarySwitch.h"
 
 namespace gui {
@@ -13,9 +14,7 @@ TraceliaApplication::TraceliaApplication()
 {
     // Every bare file name of the run resolves in the program's own folder.
     m_folderReady = core::enterProgramFolder();
-    const core::Services services{&m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
     m_files = std::make_unique<core::DiskFileStore>();
-    m_window = std::make_unique<MainWindow>(services, *m_files);
 }
 
 TraceliaApplication::~TraceliaApplication() = default;
@@ -44,7 +43,11 @@ bool TraceliaApplication::startUp(const QString &gpxFile)
                                                      {},
                                                      core::MessageService::Icon::Exclamation,
                                                      {}});
-    m_window->startUp();
+    // The lists are read while the window is built.
+    library::ListingReadAhead listing(*m_files);
+    const core::Services services{&m_messages, &m_clock, &m_clipboard, &m_settings, &m_program};
+    m_window = std::make_unique<MainWindow>(services, *m_files);
+    m_window->startUp(&listing);
     if (!gpxFile.isEmpty())
         m_window->openGpx(gpxFile);
     return true;

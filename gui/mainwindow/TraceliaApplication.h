@@ -23,7 +23,7 @@ public:
     TraceliaApplication();
     ~TraceliaApplication();
 
-    // Shows the main window and runs its start-up, then opens the GPX file
+    // Builds and shows the main window and runs its start-up, then opens the GPX file
     // given, if any; the caller then runs the event loop. False, after saying
     // so, when the program's folder could not be made: the program ends.
     bool startUp(const QString &gpxFile = QString());

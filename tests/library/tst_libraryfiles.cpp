@@ -236,6 +236,19 @@ private slots:
                 QCOMPARE(listing->nameLines, expected.listing->nameLines);
             }
             QCOMPARE(fixture::snapshot(), expectedFiles);
+
+            if (how == ListReading::ForWindow) {
+                // Read on a thread of its own while a window is built: the same answer.
+                ListingReadAhead ahead(files);
+                QString aheadError;
+                const std::optional<ListingText> text = ahead.take(aheadError);
+                QCOMPARE(aheadError, expected.error);
+                QCOMPARE(text.has_value(), expected.listing.has_value());
+                if (text) {
+                    QCOMPARE(text->indexLines.toStringList(), expected.listing->indexLines);
+                    QCOMPARE(text->nameLines.toStringList(), expected.listing->nameLines);
+                }
+            }
         }
     }
 

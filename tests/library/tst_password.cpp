@@ -182,7 +182,7 @@ private slots:
             core::QSettingsStore settings(ini);
             QVERIFY(checkPassword(settings, QStringLiteral("tobrel")));
             QVERIFY(storedPasswordProblem(settings).isEmpty());
-            storePassword(settings, QStringLiteral("Secret-42"));
+            QVERIFY(storePassword(settings, QStringLiteral("Secret-42")));
             QVERIFY(checkPassword(settings, QStringLiteral("Secret-42")));
             QVERIFY(!checkPassword(settings, QStringLiteral("tobrel")));
         }
@@ -193,6 +193,37 @@ private slots:
         QVERIFY(!bytes.contains("Secret-42"));
         QVERIFY(!bytes.contains(QByteArray("Secret-42").toBase64()));
         QVERIFY(!bytes.contains(QByteArray("Secret-42").toHex()));
+    }
+
+    // Without libcrypto no stored hash can be checked or made: the window is told
+    // why, a stored password stays as it was, and the default still opens.
+    void withoutTheHashingLibrary()
+    {
+        QTemporaryDir dir;
+        core::QSettingsStore settings(dir.filePath(QStringLiteral("tracelia.ini")));
+        QVERIFY(storePassword(settings, QStringLiteral("Secret-42")));
+        const QString stored = settings.text(core::Setting::PasswordHash);
+
+        usePasswordHashingFile(QStringLiteral("libtracelia-absent.so.0"));
+        const QString problem = passwordHashingProblem();
+        const bool refused = !checkPassword(settings, QStringLiteral("Secret-42"));
+        const QString shown = storedPasswordProblem(settings);
+        const bool notStored = !storePassword(settings, QStringLiteral("Autre-7"));
+        const QString kept = settings.text(core::Setting::PasswordHash);
+        const bool defaultOpens = passwordMatches(QStringLiteral("tobrel"), QString());
+        usePasswordHashingFile(QString());
+
+        QCOMPARE(problem,
+                 QStringLiteral("La bibliothèque de chiffrement libtracelia-absent.so.0 est introuvable : "
+                                "aucun mot de passe enregistré ne peut être vérifié. Réinstallez "
+                                "Tracelia avec ses dépendances."));
+        QVERIFY(refused);
+        QCOMPARE(shown, problem);
+        QVERIFY(notStored);
+        QCOMPARE(kept, stored);
+        QVERIFY(defaultOpens);
+        QVERIFY(passwordHashingProblem().isEmpty());
+        QVERIFY(checkPassword(settings, QStringLiteral("Secret-42")));
     }
 };
 
