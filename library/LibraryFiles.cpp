@@ -351,9 +351,13 @@ std::optional<ListingText> ListingReadAhead::take(QString &error)
 
 QString ListLines::at(qsizetype i) const
 {
-    const qsizetype begin = m_starts[i];
+    return fromWindows1252(QByteArrayView(m_bytes).sliced(m_starts[i], length(i)));
+}
+
+qsizetype ListLines::length(qsizetype i) const
+{
     const qsizetype end = i + 1 < m_starts.size() ? qsizetype(m_starts[i + 1]) : m_bytes.size();
-    return fromWindows1252(QByteArrayView(m_bytes).sliced(begin, end - begin));
+    return end - m_starts[i];
 }
 
 QStringList ListLines::toStringList() const

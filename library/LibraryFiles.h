@@ -92,6 +92,8 @@ public:
     qsizetype size() const { return m_starts.size(); }
     bool isEmpty() const { return m_starts.isEmpty(); }
     QString at(qsizetype i) const;
+    // Its count of characters, one byte each in Windows-1252.
+    qsizetype length(qsizetype i) const;
     QStringList toStringList() const;
 
     // One more line: head then tail, in the set's bytes.

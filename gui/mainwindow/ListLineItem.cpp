@@ -4,7 +4,34 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace gui {
+
+namespace {
+
+// Lines of one height are laid out without measuring each of them, all as the
+// list's last one (uniform item sizes): a longer line before it would be cut
+// short, out of the scroll bar's reach. Every line takes the size of the widest
+// instead, looked for among the longest by their count of characters.
+void sizeAsTheWidest(QListWidget *list, const library::ListLines &lines)
+{
+    constexpr qsizetype Measured = 8;
+    std::vector<qsizetype> rows(std::size_t(lines.size()));
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto longest = rows.begin() + std::min(Measured, lines.size());
+    std::partial_sort(rows.begin(), longest, rows.end(),
+                      [&lines](qsizetype a, qsizetype b) { return lines.length(a) > lines.length(b); });
+    QSize widest;
+    for (auto row = rows.begin(); row != longest; ++row)
+        widest = widest.expandedTo(list->sizeHintForIndex(list->model()->index(int(*row), 0)));
+    // No line: no grid, as the list was designed.
+    list->setGridSize(widest.isValid() ? widest : QSize());
+}
+
+} // namespace
 
 ListLineItem::ListLineItem(QExplicitlySharedDataPointer<const Lines> lines, int index)
     : QListWidgetItem(nullptr, UserType), m_lines(std::move(lines)), m_index(index)
@@ -40,6 +67,7 @@ void ListLineItem::showLines(QListWidget *list, library::ListLines lines)
             list->addItem(new ListLineItem(shared, i));
     }
     list->reset();
+    sizeAsTheWidest(list, shared->lines);
 }
 
 } // namespace gui

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -142,6 +143,22 @@ private slots:
         QCOMPARE(copy->text(), QStringLiteral("Nouveau nom"));
         const std::unique_ptr<QListWidgetItem> untouched(list("Liste4")->item(1)->clone());
         QCOMPARE(untouched->text(), QStringLiteral("03 : Route 3"));
+    }
+
+    // A name longer than the last one is read whole: its line is as wide as its
+    // words, and the scroll bar reaches their end.
+    void longNameReachable()
+    {
+        writeLibrary();
+        writeFile("nomprofi", "2,\"Deux\"\r\n3,\"Tour du Mont Blanc par les Contamines, le col du Bonhomme "
+                              "et la Ville des Glaciers\"\r\n4,\"Quatre\"\r\n");
+        m_window->startUp();
+        QListWidget *names = list("Liste4");
+        const int needed = names->fontMetrics().horizontalAdvance(names->item(1)->text());
+        QVERIFY(needed > names->viewport()->width());
+        QVERIFY(names->visualItemRect(names->item(1)).width() >= needed);
+        QVERIFY(names->horizontalScrollBar()->maximum() + names->viewport()->width() >= needed);
+        QCOMPARE(names->currentRow(), 2);
     }
 
     // A list that is not a regular file, or far too large, is refused at once
