@@ -327,28 +327,6 @@ std::optional<Listing> readListing(core::FileStore &files, QString &error, ListR
     return Listing{text->indexLines.toStringList(), text->nameLines.toStringList()};
 }
 
-ListingReadAhead::ListingReadAhead(core::FileStore &files)
-    : m_reading(std::async(std::launch::async, [&files] {
-          Read read;
-          read.listing = readListingText(files, read.error);
-          return read;
-      }))
-{
-}
-
-ListingReadAhead::~ListingReadAhead()
-{
-    if (m_reading.valid())
-        m_reading.wait();
-}
-
-std::optional<ListingText> ListingReadAhead::take(QString &error)
-{
-    Read read = m_reading.get();
-    error = read.error;
-    return std::move(read.listing);
-}
-
 QString ListLines::at(qsizetype i) const
 {
     return fromWindows1252(QByteArrayView(m_bytes).sliced(m_starts[i], length(i)));

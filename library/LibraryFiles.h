@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <optional>
 
 // The library files, their list lines and the numbering rule: record k of the
@@ -120,29 +119,6 @@ std::optional<ListingText> readListingText(core::FileStore &files, QString &erro
 // The same, one string a line.
 std::optional<Listing> readListing(core::FileStore &files, QString &error,
                                    ListReading how = ListReading::ForWindow);
-
-// A window's listing (readListingText, ListReading::ForWindow) read on a thread
-// of its own from construction on: a program starts it before it builds the
-// window that shows it. Nothing else may change the library meanwhile.
-class ListingReadAhead
-{
-public:
-    explicit ListingReadAhead(core::FileStore &files);
-    ~ListingReadAhead();
-    ListingReadAhead(const ListingReadAhead &) = delete;
-    ListingReadAhead &operator=(const ListingReadAhead &) = delete;
-
-    // As readListingText answers, once the reading is over; once only.
-    std::optional<ListingText> take(QString &error);
-
-private:
-    struct Read
-    {
-        std::optional<ListingText> listing;
-        QString error;
-    };
-    std::future<Read> m_reading;
-};
 
 // The records of a points file and the route they hold, both ways: the name as
 // stored, the altitude and the leg as their numeric value. A field that is

@@ -3,7 +3,7 @@
 
 #include "core/FileStore.h"
 #include "core/Services.h"
-#include "library/LibraryFiles.h"
+#include "library/ListingReadAhead.h"
 
 #include <QObject>
 #include <QString>

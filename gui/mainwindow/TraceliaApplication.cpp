@@ -3,8 +3,8 @@
 
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "library/LibraryFiles.h"
 #include "library/LibrarySwitch.h"
+#include "library/ListingReadAhead.h"
 
 namespace gui {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryFiles.h"
+#include "library/ListingReadAhead.h"
 
 #include "core/DiskFileStore.h"
 #include "tests/support/FaultyFileStore.h"
