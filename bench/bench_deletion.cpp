@@ -7,6 +7,7 @@
 // stay well under a second.
 #include "Main.h"
 #include "OnScreen.h"
+#include "StoredLibrary.h"
 
 #include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -47,50 +41,54 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
-// Routes 2 to count + 1 as the program stores them, six points each.
-void writeLibrary(const QDir &folder, int count)
+// The library of count routes, a working copy that each deletion changes, and
+// the folder of the bare copy.
+struct Folders
 {
-    const QByteArray points = "\"M Parc \",1470,0\r\n\"Suyen\",1600,1.5\r\n\"Peyre\",2295,6.5\r\n"
-                              "\"Camplano\",2140,1\r\n\"Pas\",2000,5\r\n\"Sallent\",1305,6\r\n";
-    QByteArray index;
-    QByteArray names;
-    for (int n = 2; n < count + 2; ++n) {
-        index += QByteArray::number(n) + ",7\r\n";
-        names += QByteArray::number(n) + ",\"Itin\xE9raire " + QByteArray::number(n - 1) +
-                 " -> 22/12/2026 17:00:00\"\r\n";
-        writeFile(folder.filePath(library::profileFileName(n)), points);
+    explicit Folders(int count)
+        : library(root.filePath(QStringLiteral("library"))), work(root.filePath(QStringLiteral("work"))),
+          copy(root.filePath(QStringLiteral("copy")))
+    {
+        QDir().mkpath(library.path());
+        bench::writeLibrary(library, count);
+        files = library.entryList(QDir::Files);
     }
-    writeFile(folder.filePath(library::indexFileName()), index);
-    writeFile(folder.filePath(library::nameFileName()), names);
-}
 
-// A fresh folder holding the same files as the library.
-void copyFolder(const QDir &from, const QString &to)
-{
-    QDir(to).removeRecursively();
-    QDir().mkpath(to);
-    for (const QString &name : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(name), QDir(to).filePath(name));
-}
+    // The working copy as the library was, and an empty folder for the bare copy.
+    void reset() const
+    {
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        for (const QString &name : files)
+            QFile::copy(library.filePath(name), QDir(work).filePath(name));
+        QDir(copy).removeRecursively();
+        QDir().mkpath(copy);
+    }
+
+    // The reference: each file read and written once.
+    void copyBare() const
+    {
+        for (const QString &name : files)
+            bench::writeFile(QDir(copy).filePath(name), readFile(library.filePath(name)));
+    }
+
+    QTemporaryDir root;
+    QDir library;
+    QString work;
+    QString copy;
+    QStringList files;
+};
 
 void deletion(benchmark::State &state)
 {
-    QTemporaryDir root;
-    const QDir library(root.filePath(QStringLiteral("library")));
-    QDir().mkpath(library.path());
-    writeLibrary(library, int(state.range(0)));
-    const QString work = root.filePath(QStringLiteral("work"));
-    const QString copy = root.filePath(QStringLiteral("copy"));
-    const QStringList files = library.entryList(QDir::Files);
+    const Folders folders(int(state.range(0)));
 
     bench::Pair pair(state);
     for (auto _ : state) {
-        copyFolder(library, work);
-        QDir(copy).removeRecursively();
-        QDir().mkpath(copy);
+        folders.reset();
         pair.iteration(
             [&] {
-                core::DiskFileStore store(work);
+                core::DiskFileStore store(folders.work);
                 QString error;
                 const std::optional<library::Listing> shown = library::readListing(store, error);
                 const library::DeletionResult result =
@@ -100,10 +98,7 @@ void deletion(benchmark::State &state)
                 const std::optional<library::ListingText> relisted = library::readListingText(store, error);
                 benchmark::DoNotOptimize(relisted);
             },
-            [&] {
-                for (const QString &name : files)
-                    writeFile(QDir(copy).filePath(name), readFile(library.filePath(name)));
-            });
+            [&] { folders.copyBare(); });
     }
 }
 BENCHMARK(deletion)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -119,28 +114,20 @@ QWidget *libraryWindow()
 
 void deletionInTheWindows(benchmark::State &state)
 {
-    QTemporaryDir root;
-    const QDir library(root.filePath(QStringLiteral("library")));
-    QDir().mkpath(library.path());
-    writeLibrary(library, int(state.range(0)));
-    const QString work = root.filePath(QStringLiteral("work"));
-    const QString copy = root.filePath(QStringLiteral("copy"));
-    const QStringList files = library.entryList(QDir::Files);
+    const Folders folders(int(state.range(0)));
     const QString previous = QDir::currentPath();
 
     core::ScriptedMessageService messages; // the password asked, then Yes to the deletion
     core::FixedClock clock{QDateTime(QDate(2001, 1, 4), QTime(14, 30, 5))};
     core::MemoryClipboard clipboard;
-    core::QSettingsStore settings(root.filePath(QStringLiteral("settings.ini")));
+    core::QSettingsStore settings(folders.root.filePath(QStringLiteral("settings.ini")));
     core::RecordingProgramControl program;
     const core::Services services{&messages, &clock, &clipboard, &settings, &program};
     {
         bench::Pair pair(state);
         for (auto _ : state) {
-            copyFolder(library, work);
-            QDir(copy).removeRecursively();
-            QDir().mkpath(copy);
-            QDir::setCurrent(work);
+            folders.reset();
+            QDir::setCurrent(folders.work);
             core::DiskFileStore store;
             gui::MainWindow window(services, store);
             window.startUp();
@@ -159,10 +146,7 @@ void deletionInTheWindows(benchmark::State &state)
                     while (libraryShown->isVisible())
                         QCoreApplication::processEvents();
                 },
-                [&] {
-                    for (const QString &name : files)
-                        writeFile(QDir(copy).filePath(name), readFile(library.filePath(name)));
-                });
+                [&] { folders.copyBare(); });
             // The last route has moved up a number.
             if (QFile::exists(library::profileFileName(int(state.range(0)) + 1)))
                 state.SkipWithError("the route was not deleted");

@@ -4,6 +4,7 @@
 // same two files and splitting their bytes into one string per line. The ratio
 // is what the list rules cost on top of reading.
 #include "OnScreen.h"
+#include "StoredLibrary.h"
 
 #include "core/DiskFileStore.h"
 #include "library/LibraryFiles.h"
@@ -16,27 +17,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-}
-
-// The lists as saving writes them, routes numbered 2 on.
-void writeLists(int count)
-{
-    QByteArray index;
-    QByteArray names;
-    for (int n = 2; n < count + 2; ++n) {
-        index += QByteArray::number(n) + ",7\r\n";
-        names += QByteArray::number(n) + ",\"Itin\xE9raire " + QByteArray::number(n - 1) +
-                 " -> 22/12/2026 17:00:00\"\r\n";
-    }
-    writeFile(library::indexFileName(), index);
-    writeFile(library::nameFileName(), names);
-}
 
 QStringList splitLines(core::FileStore &files, const QString &name)
 {
@@ -59,7 +39,7 @@ void listing(benchmark::State &state)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const int count = int(state.range(0));
-    writeLists(count);
+    bench::writeLists(QDir::current(), count);
     core::DiskFileStore files;
     {
         bench::Pair pair(state);

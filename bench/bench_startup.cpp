@@ -4,6 +4,7 @@
 // against a bare window showing the two list files in two plain lists.
 #include "Main.h"
 #include "OnScreen.h"
+#include "StoredLibrary.h"
 
 #include "core/DiskFileStore.h"
 #include "core/QSettingsStore.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-}
-
 // Routes numbered 1 to count, of 20 points each, in the current folder.
 void writeLibrary(int count)
 {
@@ -40,13 +34,13 @@ void writeLibrary(int count)
         for (int p = 1; p <= Points; ++p)
             points += "\"Col " + QByteArray::number(n) + "-" + QByteArray::number(p) + "\"," +
                       QByteArray::number(900 + 37 * ((p * 7) % 13)) + "," + (p == 1 ? "0" : "1.5") + "\r\n";
-        writeFile("profil" + QString::number(n), points);
+        bench::writeFile("profil" + QString::number(n), points);
         index += QByteArray::number(n) + "," + QByteArray::number(Points + 1) + "\r\n";
         names +=
             QByteArray::number(n) + ",\"Route " + QByteArray::number(n) + " -> 04/01/2001 14:30:05\"\r\n";
     }
-    writeFile("totprf", index);
-    writeFile("nomprofi", names);
+    bench::writeFile("totprf", index);
+    bench::writeFile("nomprofi", names);
 }
 
 QStringList lines(const QString &name)
