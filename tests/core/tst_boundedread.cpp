@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file with a bound: regular files only, refused at once
 // otherwise, and never more than the limit and one byte read.
+#include "tests/support/TemporaryFolder.h"
+
 #include "core/BoundedRead.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -23,11 +24,11 @@ private slots:
 
     void init()
     {
-        m_dir.reset(new QTemporaryDir);
+        m_dir.reset(new fixture::TemporaryFolder);
         QVERIFY(m_dir->isValid());
         const QDir dir(m_dir->path());
-        write(u"ten"_s, "0123456789");
-        write(u"empty"_s, "");
+        QVERIFY(m_dir->write(u"ten"_s, "0123456789"));
+        QVERIFY(m_dir->write(u"empty"_s, ""));
         QFile huge(path(u"huge"_s));
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(64) << 20)); // sparse: no room taken
         QVERIFY(dir.mkdir(u"folder"_s));
@@ -149,15 +150,9 @@ private slots:
     }
 
 private:
-    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QString path(const QString &name) const { return m_dir->path(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<fixture::TemporaryFolder> m_dir;
 };
 
 QTEST_GUILESS_MAIN(TestBoundedRead)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writing: written beside and renamed over, never in place; a
 // failure names its cause and leaves the old file byte for byte.
+#include "tests/support/TemporaryFolder.h"
+
 #include "core/FileWriting.h"
 
 #include "tests/support/FileSizeLimit.h"
@@ -8,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -25,10 +26,10 @@ class TestFileWriting : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir);
+        m_dir.reset(new fixture::TemporaryFolder);
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir(m_dir->path()).mkdir(u"folder"_s));
-        write(u"report.txt"_s, "old report\r\n");
+        QVERIFY(m_dir->write(u"report.txt"_s, "old report\r\n"));
     }
 
     void writesAndReplaces()
@@ -185,25 +186,15 @@ private slots:
     }
 
 private:
-    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    QByteArray contents(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
+    QString path(const QString &name) const { return m_dir->path(name); }
+    QByteArray contents(const QString &name) const { return m_dir->contents(name); }
     QStringList names() const
     {
         return QDir(m_dir->path())
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<fixture::TemporaryFolder> m_dir;
 };
 
 QTEST_GUILESS_MAIN(TestFileWriting)
