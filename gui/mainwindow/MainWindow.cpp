@@ -18,6 +18,7 @@
 #include "gui/widgets/Caption.h"
 #include "gui/widgets/GridControl.h"
 #include "gui/widgets/PictureBox.h"
+#include "gui/widgets/SettledScrollArea.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -118,7 +119,7 @@ void MainWindow::placeForm()
         extent |= control->geometry();
     m_form->setFixedSize(extent.right() + 1, extent.bottom() + 1);
 
-    auto *area = new QScrollArea(this);
+    auto *area = new SettledScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(m_form);
     auto *layout = new QVBoxLayout(this);

@@ -226,6 +226,33 @@ private slots:
         QVERIFY(pressed > 20);
     }
 
+    // Maximised by the window manager, the window grows past its form: the
+    // scroll bars it needed at its restored size go with that same resize, so
+    // that its first paint at the new size is the last one.
+    void scrollBarsGoWithTheResize()
+    {
+        m_window->startUp();
+        m_window->showNormal();
+        m_window->resize(640, 480);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_COMPARE(m_window->size(), QSize(640, 480));
+        QApplication::processEvents();
+
+        // Resized while hidden, the window gets its resize as it is shown
+        // again, before anything posted meanwhile has run.
+        const QSize large(1200, 800);
+        m_window->hide();
+        m_window->resize(large);
+        m_window->show();
+        const QImage shown = m_window->grab().toImage();
+        QCOMPARE(shown.size(), large);
+        const QColor background = m_window->palette().color(QPalette::Window);
+        // Where the bars were: the right edge and the bottom edge.
+        for (const QPoint at :
+             {QPoint(large.width() - 6, large.height() / 2), QPoint(large.width() / 2, large.height() - 6)})
+            QCOMPARE(shown.pixelColor(at), background);
+    }
+
     // "New" with no point, then "Traçé": no scale is shown that was worked out from no point.
     void noPointKeepsTheScales()
     {
