@@ -67,8 +67,11 @@ double legGradient(const Profile &profile, double from, double to)
     return best;
 }
 
-int gradientClass(double gradient)
+// The drawing's class of an absolute gradient; none beyond MaxGradient.
+std::optional<int> gradientClass(double gradient)
 {
+    if (gradient > MaxGradient)
+        return std::nullopt;
     if (gradient >= SteepGradient)
         return 2;
     return gradient >= MediumGradient ? 1 : 0;
@@ -94,16 +97,20 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
         const std::optional<QDateTime> &end = points[i].time;
         if (!start || !end)
             continue;
-        const double elapsed = start->msecsTo(*end) / 1000.0;
-        // Fixes out of order or twice at the same time say nothing of a pace.
-        if (elapsed <= 0.0 || elapsed > double(StopGapSeconds))
+        const qint64 milliseconds = start->msecsTo(*end);
+        // Fixes out of order, repeated or a glitch's instant later say nothing of a pace.
+        if (milliseconds < GlitchGapMilliseconds || milliseconds > StopGapSeconds * 1000)
             continue;
+        const double elapsed = double(milliseconds) / 1000.0;
         const double leg = distances[i] - distances[i - 1];
-        if (leg / elapsed * 3.6 < StopSpeedKmh)
+        const double kmh = leg / elapsed * 3.6;
+        if (kmh < StopSpeedKmh || kmh > GlitchSpeedKmh)
             continue;
-        const int c = gradientClass(legGradient(profile, distances[i - 1], distances[i]));
-        metres[c] += leg;
-        seconds[c] += elapsed;
+        const std::optional<int> c = gradientClass(legGradient(profile, distances[i - 1], distances[i]));
+        if (!c)
+            continue;
+        metres[*c] += leg;
+        seconds[*c] += elapsed;
     }
 
     WalkSpeeds speeds;
@@ -111,8 +118,13 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
     for (int c = 0; c < 3; ++c) {
         if (metres[c] < MinClassMetres || seconds[c] <= 0.0)
             continue;
-        const double kmh = (metres[c] / 1000.0) / (seconds[c] / 3600.0);
-        speeds.kmh[c] = std::round(kmh * 10.0) / 10.0;
+        // Judged as shown: a box never holds a speed the question called implausible.
+        const double kmh = std::round((metres[c] / 1000.0) / (seconds[c] / 3600.0) * 10.0) / 10.0;
+        if (kmh < MinPlausibleKmh || kmh > MaxPlausibleKmh) {
+            speeds.implausible[c] = kmh;
+            continue;
+        }
+        speeds.kmh[c] = kmh;
         any = true;
     }
     if (!any)
@@ -136,8 +148,22 @@ QString walkSpeedsQuestion(const WalkSpeeds &speeds, const std::array<QString, 3
         const QString figure = speeds.kmh[c] ? speedText(*speeds.kmh[c], locale) : boxTexts[c].trimmed();
         figures << QStringLiteral("V%1 %2 km/h").arg(c + 1).arg(figure);
     }
-    return QStringLiteral("Cette trace est une marche enregistrée : utiliser ses vitesses ? ") +
-           figures.join(QStringLiteral(", "));
+    QStringList leftOut;
+    for (int c = 0; c < 3; ++c) {
+        if (speeds.implausible[c])
+            leftOut
+                << QStringLiteral("V%1 %2 km/h").arg(c + 1).arg(speedText(*speeds.implausible[c], locale));
+    }
+    QString question = QStringLiteral("Cette trace est une marche enregistrée : utiliser ses vitesses ? ") +
+                       figures.join(QStringLiteral(", "));
+    if (!leftOut.isEmpty()) {
+        question += (leftOut.size() == 1
+                         ? QStringLiteral(". Vitesse mesurée non retenue, hors de %1 à %2 km/h : ")
+                         : QStringLiteral(". Vitesses mesurées non retenues, hors de %1 à %2 km/h : "))
+                        .arg(locale.toString(MinPlausibleKmh), locale.toString(MaxPlausibleKmh)) +
+                    leftOut.join(QStringLiteral(", "));
+    }
+    return question;
 }
 
 } // namespace gpx

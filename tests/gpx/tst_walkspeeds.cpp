@@ -22,6 +22,57 @@ std::optional<WalkSpeeds> speedsOf(const QByteArray &gpx)
     return walkSpeeds(parsed.document.tracks.first().points);
 }
 
+// A walker on the meridian 0.1° E from 42.8° N, going north in steps of
+// 0.000899°. On the ellipsoid one step is 99.8689 m:
+//   python3 -c "from math import
+//   *;a=6378137;e=(2-1/298.257223563)/298.257223563;print(sum(a*(1-e)/(1-e*sin(radians(42.8+(k+.5)*899e-9))**2)**1.5
+//   for k in range(1000))*radians(899e-9))"
+// (the sphere of mean radius gives 99.9644 m, 0.1 % more, rounding to the same speeds:
+//   python3 -c "from math import
+//   *;a=6378137;print(2*(2*a+a*(1-1/298.257223563))/3*asin(sin(radians(0.000899)/2)))")
+class Track
+{
+public:
+    Track() { fix(0.0, 0.0, 0.0); }
+
+    // `count` stretches of `steps` each, rising `rise` metres and lasting `seconds` each.
+    Track &walk(int count, double rise, double seconds, double steps = 1.0)
+    {
+        for (int k = 0; k < count; ++k)
+            fix(steps, rise, seconds);
+        return *this;
+    }
+    // One fix `steps` on, `east` degrees off the meridian, `seconds` after the last.
+    Track &fix(double steps, double rise, double seconds, double east = 0.0)
+    {
+        m_steps += steps;
+        m_elevation += rise;
+        m_milliseconds += std::llround(seconds * 1000.0);
+        const QDateTime when = QDateTime(QDate(2024, 6, 1), QTime(7, 0), Qt::UTC).addMSecs(m_milliseconds);
+        m_points += gpxsamples::point("trkpt", 42.8 + m_steps * 0.000899, 0.1 + east,
+                                      "<ele>" + gpxsamples::fixed(m_elevation, 2) + "</ele><time>" +
+                                          when.toString(Qt::ISODateWithMs).toLatin1() + "</time>");
+        return *this;
+    }
+    QByteArray gpx() const { return gpxsamples::gpx11("<trk><trkseg>\n" + m_points + "</trkseg></trk>\n"); }
+
+private:
+    double m_steps = 0.0;
+    double m_elevation = 1000.0;
+    qint64 m_milliseconds = 0;
+    QByteArray m_points;
+};
+
+std::array<std::optional<double>, 3> classes(const QList<double> &kmh) // 0: none
+{
+    std::array<std::optional<double>, 3> speeds;
+    for (int c = 0; c < 3; ++c) {
+        if (kmh[c] > 0)
+            speeds[c] = kmh[c];
+    }
+    return speeds;
+}
+
 } // namespace
 
 class TestWalkSpeeds : public QObject
@@ -74,6 +125,59 @@ private slots:
         QCOMPARE(speeds->kmh[2], std::nullopt);
     }
 
+    // Small tracks on the meridian: each speed is the kept stretches' distance
+    // over their time, the stretches being one step (99.8689 m) each.
+    void glitchesAndBounds_data()
+    {
+        QTest::addColumn<QByteArray>("gpx");
+        QTest::addColumn<QList<double>>("offered");     // V1 to V3, 0: none
+        QTest::addColumn<QList<double>>("implausible"); // 0: none
+        QTest::addColumn<bool>("allPlausible");
+        // 4 steps in 300 s: 4.794 km/h; 4 at 6 % in 400 s: 3.595; 8 half steps at
+        // 15 % in 600 s: 2.397 (a stretch over 120 s would be a stop).
+        QTest::newRow("every class plausible")
+            << Track().walk(4, 0, 75).walk(4, 6, 100).walk(8, 7.5, 75, 0.5).gpx()
+            << QList<double>{4.8, 3.6, 2.4} << QList<double>{0, 0, 0} << true;
+        // The drawing walks steep descents at V3 too: 8 steps in 600 + 400 s, 2.876 km/h.
+        QTest::newRow("steep up and down, one V3")
+            << Track().walk(8, 7.5, 75, 0.5).walk(4, -15, 100).gpx() << QList<double>{0, 0, 2.9}
+            << QList<double>{0, 0, 0} << true;
+        // 1 ms after the second fix, one 0.009° east (735 m off), then back:
+        // left are 5 steps in 375 s, 4.794 km/h.
+        QTest::newRow("a fix 1 ms after another, far off")
+            << Track().walk(2, 0, 75).fix(0, 0, 0.001, 0.009).fix(1, 0, 74.999).walk(3, 0, 75).gpx()
+            << QList<double>{4.8, 0, 0} << QList<double>{0, 0, 0} << true;
+        // One step in 18 s is 19.97 km/h: left are 5 steps in 375 s (all 6 would give 5.49).
+        QTest::newRow("a 20 km/h stretch") << Track().walk(2, 0, 75).walk(1, 0, 18).walk(3, 0, 75).gpx()
+                                           << QList<double>{4.8, 0, 0} << QList<double>{0, 0, 0} << true;
+        // 400 fixes 0.9 s apart at 6 %, a metre each (4 km/h): none counts.
+        QTest::newRow("fixes under a second apart")
+            << Track().walk(4, 0, 75).walk(400, 0.06, 0.9, 0.01).gpx() << QList<double>{4.8, 0, 0}
+            << QList<double>{0, 0, 0} << true;
+        // 150 % is no class: the drawing keeps the previous leg's speed there.
+        // Counted, it would be V3 at 4.8 km/h.
+        QTest::newRow("steeper than 100 %") << Track().walk(4, 0, 75).walk(4, 150, 75).gpx()
+                                            << QList<double>{4.8, 0, 0} << QList<double>{0, 0, 0} << true;
+        // 4 steps in 160 s: 8.988 km/h.
+        QTest::newRow("V1 at 9 km/h") << Track().walk(4, 0, 40).walk(4, 6, 100).gpx()
+                                      << QList<double>{0, 3.6, 0} << QList<double>{9.0, 0, 0} << false;
+        // 4 steps in 180 s: 7.990 km/h, shown 8.0: the bound is plausible.
+        QTest::newRow("V1 at 8 km/h")
+            << Track().walk(4, 0, 45).gpx() << QList<double>{8.0, 0, 0} << QList<double>{0, 0, 0} << true;
+    }
+    void glitchesAndBounds()
+    {
+        QFETCH(QByteArray, gpx);
+        QFETCH(QList<double>, offered);
+        QFETCH(QList<double>, implausible);
+        QFETCH(bool, allPlausible);
+        const std::optional<WalkSpeeds> speeds = speedsOf(gpx);
+        QVERIFY(speeds);
+        QCOMPARE(speeds->kmh, classes(offered));
+        QCOMPARE(speeds->implausible, classes(implausible));
+        QCOMPARE(speeds->allPlausible(), allPlausible);
+    }
+
     void nothingToLearn_data()
     {
         QTest::addColumn<QByteArray>("gpx");
@@ -93,6 +197,8 @@ private slots:
         gpxsamples::Recording shortWalk(5.0, 0.0);
         shortWalk.walk(250, 2, 4.0);
         QTest::newRow("250 m in all") << shortWalk.gpx();
+        // 4 steps of 99.87 m in 120 s: 11.98 km/h, a glitch for none but no walker's pace.
+        QTest::newRow("only a run") << Track().walk(4, 0, 30).gpx();
     }
     void nothingToLearn()
     {
@@ -141,6 +247,33 @@ private slots:
         QCOMPARE(walkSpeedsQuestion(speeds, {u"5"_s, u"4"_s, u" 3 "_s}, locale), text);
         if (speeds.kmh[1])
             QCOMPARE(speedText(*speeds.kmh[1], locale), text.section(u"V2 "_s, 1).section(u' ', 0, 0));
+    }
+
+    // A speed left out is named, so that « Non » as the default is understood.
+    void questionNamesLeftOutSpeeds_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QList<double>>("implausible"); // 0: none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one, French") << QLocale(QLocale::French, QLocale::France) << QList<double>{9.0, 0, 0}
+                                     << u"Cette trace est une marche enregistrée : utiliser ses vitesses ? "
+                                        "V1 5 km/h, V2 3,6 km/h, V3 3 km/h. "
+                                        "Vitesse mesurée non retenue, hors de 0,5 à 8 km/h : V1 9,0 km/h"_s;
+        QTest::newRow("two, full stop")
+            << QLocale::c() << QList<double>{11.9, 0, 0.4}
+            << u"Cette trace est une marche enregistrée : utiliser ses vitesses ? "
+               "V1 5 km/h, V2 3.6 km/h, V3 3 km/h. "
+               "Vitesses mesurées non retenues, hors de 0.5 à 8 km/h : V1 11.9 km/h, V3 0.4 km/h"_s;
+    }
+    void questionNamesLeftOutSpeeds()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QList<double>, implausible);
+        QFETCH(QString, text);
+        WalkSpeeds speeds;
+        speeds.kmh[1] = 3.6;
+        speeds.implausible = classes(implausible);
+        QCOMPARE(walkSpeedsQuestion(speeds, {u"5"_s, u"4"_s, u" 3 "_s}, locale), text);
     }
 };
 
