@@ -3,6 +3,7 @@
 
 #include "gpx/GpxParser.h"
 #include "gpx/PointSelection.h"
+#include "gpx/WildPoints.h"
 
 #include <QFileInfo>
 
@@ -171,21 +172,48 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
     }
     const GpxDocument &doc = parsed.document;
 
-    // Routes, then tracks, then the waypoints as one sequence: the first with
-    // two points and some elevation is the one drawn.
-    QList<GpxSequence> candidates = doc.routes + doc.tracks;
-    candidates.append(GpxSequence{QString(), doc.waypoints});
+    // Each route, then every track joined, then the waypoints as one
+    // sequence: the first with two points and some elevation is the one drawn.
+    struct Candidate
+    {
+        GpxSequence sequence;
+        int dropped = 0;
+        int tracks = 0;
+        bool ofWaypoints = false;
+    };
+    QList<Candidate> candidates;
+    for (const GpxSequence &rte : doc.routes) {
+        const WildPoints kept = withoutWildPoints(rte.points);
+        candidates.append(Candidate{GpxSequence{rte.name, kept.kept}, kept.dropped});
+    }
+    Candidate joined;
+    for (const GpxSequence &trk : doc.tracks) {
+        if (trk.points.isEmpty())
+            continue;
+        // Each track on its own: the gap to the next is no wild fix.
+        const WildPoints kept = withoutWildPoints(trk.points);
+        if (joined.sequence.name.isEmpty())
+            joined.sequence.name = trk.name;
+        joined.sequence.points += kept.kept;
+        joined.dropped += kept.dropped;
+        ++joined.tracks;
+    }
+    candidates.append(joined);
+    candidates.append(Candidate{GpxSequence{QString(), doc.waypoints}, 0, 0, true});
     bool twoPoints = false;
-    for (qsizetype c = 0; c < candidates.size(); ++c) {
-        const GpxSequence &candidate = candidates[c];
-        if (candidate.points.size() < 2)
+    for (const Candidate &candidate : candidates) {
+        const QList<GpxPoint> &points = candidate.sequence.points;
+        if (points.size() < 2)
             continue;
         twoPoints = true;
-        if (!hasElevation(candidate.points))
+        if (!hasElevation(points))
             continue;
         // The waypoints name the points of a route or track, not their own.
-        const bool ofWaypoints = c == candidates.size() - 1;
-        result.route = reduce(candidate, ofWaypoints ? QList<GpxPoint>() : doc.waypoints, doc.name);
+        result.route =
+            reduce(candidate.sequence, candidate.ofWaypoints ? QList<GpxPoint>() : doc.waypoints, doc.name);
+        result.route->trackCount = candidate.tracks;
+        result.route->waypointCount = candidate.ofWaypoints ? int(points.size()) : 0;
+        result.route->wildPointsDropped = candidate.dropped;
         return result;
     }
     result.error = twoPoints ? noElevationsText(fileName) : tooFewPointsText(fileName);

@@ -24,7 +24,7 @@ constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
 // along every point between, in km.
 struct ImportedRoute
 {
-    QString name; // of the route or track, else of the file's metadata
+    QString name; // of the route or first named track, else of the file's metadata
     route::Route route;
     qint64 lengthMetres = 0; // the sum of the legs, the whole track's length to the metre
     // Of the whole track, not only the points kept: its climb and descent, and
@@ -37,6 +37,9 @@ struct ImportedRoute
     QList<route::ClimbDescent> legClimbs;
     // The first point's place, for the sun at the start.
     std::optional<route::StartPosition> start;
+    int trackCount = 0;        // tracks joined; 0 for a route or waypoints
+    int waypointCount = 0;     // waypoints read when they are the route; 0 otherwise
+    int wildPointsDropped = 0; // fixes left out by withoutWildPoints
 };
 
 // Either a route or the French text saying why there is none.
@@ -47,9 +50,11 @@ struct ImportResult
 };
 
 // The route of a GPX file's bytes: its first route (rte) with two usable
-// points, else its first such track (trk, segments joined), else its
-// waypoints; reduced to at most route::MaxPoints points. `fileName` names the
-// file in the error texts.
+// points, else all its tracks (trk) and their segments joined in file order,
+// each gap walked straight, else its waypoints. The wild fixes of a route or
+// of each track are left out first (withoutWildPoints); then the route is
+// reduced to at most route::MaxPoints points. `fileName` names the file in
+// the error texts.
 ImportResult importGpx(const QByteArray &bytes, const QString &fileName);
 
 // The bytes of a GPX file, at most MaxFileBytes of a regular file; or, with

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A GPX file to the route of the grid: the choice of source, the points kept,
-// their names, altitudes and legs, and the French text for files that cannot be used.
+// A GPX file to the route of the grid: the choice of source, every track joined,
+// wild fixes left out, the points kept, their names, altitudes and legs, what was
+// read, and the French text for files that cannot be used.
 #include "gpx/GpxImport.h"
+#include "gpx/ReadingCaption.h"
 #include "tests/gpx/GpxSamples.h"
 
 #include <QTest>
@@ -161,6 +163,9 @@ private slots:
         // Where the chosen source starts, not the file's first point.
         QTest::addColumn<double>("latitude");
         QTest::addColumn<double>("longitude");
+        // Meridian arcs of 0.01° by Simpson's rule over the WGS84 radius of
+        // curvature (Python): 1110.87 m (R), 1110.85 m (T), 1110.89 m (A to B).
+        QTest::addColumn<QString>("caption");
         const QByteArray a = point("wpt", 42.80, 0.10, "<ele>1000</ele><name>A</name>");
         const QByteArray b = point("wpt", 42.81, 0.10, "<ele>1100</ele><name>B</name>");
         const QByteArray rte = "<rte><name>R</name>" + point("rtept", 42.70, 0.1, "<ele>1</ele>") +
@@ -171,11 +176,13 @@ private slots:
                                "</trkseg><trkseg>" + point("trkpt", 42.61, 0.1, "<ele>6</ele>") +
                                "</trkseg></trk>";
         QTest::newRow("route before track and waypoints")
-            << (a + b + trk + rte) << QStringList{"R", "R"} << 42.70 << 0.1;
-        QTest::newRow("track, its segments joined") << (a + b + trk) << QStringList{"T", "T"} << 42.60 << 0.1;
+            << (a + b + trk + rte) << QStringList{"R", "R"} << 42.70 << 0.1 << "1 route, 1,1 km";
+        QTest::newRow("track, its segments joined")
+            << (a + b + trk) << QStringList{"T", "T"} << 42.60 << 0.1 << "1 trace, 1,1 km";
         QTest::newRow("route without elevations: the track")
-            << (flatRte + trk) << QStringList{"T", "T"} << 42.60 << 0.1;
-        QTest::newRow("waypoints in file order") << (b + a) << QStringList{"B", "A"} << 42.81 << 0.10;
+            << (flatRte + trk) << QStringList{"T", "T"} << 42.60 << 0.1 << "1 trace, 1,1 km";
+        QTest::newRow("waypoints in file order")
+            << (b + a) << QStringList{"B", "A"} << 42.81 << 0.10 << "2 points de passage, 1,1 km";
     }
 
     void sourceChoice()
@@ -184,6 +191,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(double, latitude);
         QFETCH(double, longitude);
+        QFETCH(QString, caption);
         const ImportResult result = importGpx(gpx11(body), QStringLiteral("x.gpx"));
         QVERIFY2(result.route, qPrintable(result.error));
         QStringList got;
@@ -191,6 +199,121 @@ private slots:
             got.append(p.name);
         QCOMPARE(got, names);
         QVERIFY(result.route->start == (route::StartPosition{latitude, longitude}));
+        QCOMPARE(readingCaption(*result.route), caption);
+    }
+
+    // Every track and segment, in file order, one route: points north along a
+    // meridian, each gap between tracks walked straight. Legs from the rounded
+    // running total of meridian arcs (Simpson's rule over the WGS84 radius of
+    // curvature, Python): 0.001° at 42.8° N is 111.089 m. Climb by hand, with
+    // the points too far apart for any smoothing.
+    void everyTrack_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<double>>("altitudes");
+        QTest::addColumn<QList<qint64>>("legs");
+        QTest::addColumn<double>("climb");
+        QTest::addColumn<double>("descent");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const auto trkpt = [](double latitude, int elevation) {
+            return point("trkpt", latitude, 0.1, "<ele>" + QByteArray::number(elevation) + "</ele>");
+        };
+        const auto trk = [](const QByteArray &name, const QByteArray &segments) {
+            return "<trk>" + (name.isEmpty() ? QByteArray() : "<name>" + name + "</name>") + segments +
+                   "</trk>\n";
+        };
+        const auto seg = [](const QByteArray &points) { return "<trkseg>" + points + "</trkseg>"; };
+        // 888.71 m in all: 1000 up to 1050, down to 1030, up to 1060.
+        QTest::newRow("three tracks")
+            << (trk("", seg(trkpt(42.800, 1000) + trkpt(42.801, 1020))) +
+                trk("Col", seg(trkpt(42.803, 1020) + trkpt(42.804, 1050) + trkpt(42.805, 1040))) +
+                trk("Lac", seg(trkpt(42.807, 1030) + trkpt(42.808, 1060))))
+            << QList<double>{1000, 1020, 1020, 1050, 1040, 1030, 1060}
+            << QList<qint64>{0, 111, 222, 111, 111, 223, 111} << 80.0 << 20.0 << "Col"
+            << "3 traces jointes, 0,9 km";
+        // 444.36 m; an empty track counts for nothing.
+        QTest::newRow("two segments of one track")
+            << (trk("Vide", QByteArray()) + trk("Crête", seg(trkpt(42.800, 1500) + trkpt(42.801, 1450)) +
+                                                             seg(trkpt(42.802, 1440) + trkpt(42.804, 1480))))
+            << QList<double>{1500, 1450, 1440, 1480} << QList<qint64>{0, 111, 111, 222} << 40.0 << 60.0
+            << "Crête"
+            << "1 trace, 0,4 km";
+    }
+
+    void everyTrack()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<double>, altitudes);
+        QFETCH(QList<qint64>, legs);
+        QFETCH(double, climb);
+        QFETCH(double, descent);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        const ImportResult result = importGpx(gpx11(body), QStringLiteral("x.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        const ImportedRoute &imported = *result.route;
+        QList<double> gotAltitudes;
+        QList<qint64> gotLegs;
+        for (const RoutePoint &p : imported.route.points) {
+            gotAltitudes.append(p.altitude);
+            gotLegs.append(legMetres(p));
+        }
+        QCOMPARE(gotAltitudes, altitudes);
+        QCOMPARE(gotLegs, legs);
+        QCOMPARE(imported.lengthMetres, total(imported));
+        QVERIFY(imported.climb);
+        QCOMPARE(imported.climb->climb, climb);
+        QCOMPARE(imported.climb->descent, descent);
+        double legsClimb = 0;
+        for (const route::ClimbDescent &leg : imported.legClimbs)
+            legsClimb += leg.climb;
+        QCOMPARE(legsClimb, climb);
+        QCOMPARE(imported.name, name);
+        QCOMPARE(imported.route.points.first().name, name);
+        QCOMPARE(imported.route.points.last().name, name);
+        QCOMPARE(readingCaption(imported), caption);
+    }
+
+    // A wild fix is out before anything is counted: the start, the length and
+    // the climb are those of the track without it. Lengths as in everyTrack
+    // (0.0003° is 33.327 m, beyond the smoothing's reach).
+    void wildFixes_data()
+    {
+        QTest::addColumn<QByteArray>("points");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<double>("climb");
+        // 46 m, then 488 m rising 27.6 m a fix to 1040 m: 552 m of climb over 20 legs, 666.53 m.
+        QByteArray climbing = point("trkpt", 42.8, 0.1, "<ele>46</ele>");
+        for (int i = 1; i <= 21; ++i)
+            climbing +=
+                point("trkpt", 42.8 + 0.0003 * i, 0.1, "<ele>" + fixed(488 + 27.6 * (i - 1), 1) + "</ele>");
+        QTest::newRow("first fix 440 m below") << climbing << 488.0 << qint64(667) << 552.0;
+        // The fourth fix 3.3 km east of the meridian: 555.44 m without it, 1000 m up to 1050 m.
+        QByteArray straight;
+        for (int i = 0; i < 6; ++i)
+            straight += point("trkpt", 42.8 + 0.001 * i, i == 3 ? 0.14 : 0.1,
+                              "<ele>" + QByteArray::number(1000 + 10 * i) + "</ele>");
+        QTest::newRow("middle fix 3 km off") << straight << 1000.0 << qint64(555) << 50.0;
+    }
+
+    void wildFixes()
+    {
+        QFETCH(QByteArray, points);
+        QFETCH(double, start);
+        QFETCH(qint64, length);
+        QFETCH(double, climb);
+        const ImportResult result =
+            importGpx(gpx11("<trk><trkseg>" + points + "</trkseg></trk>"), QStringLiteral("x.gpx"));
+        QVERIFY2(result.route, qPrintable(result.error));
+        const ImportedRoute &imported = *result.route;
+        QCOMPARE(imported.wildPointsDropped, 1);
+        QCOMPARE(imported.route.points.first().altitude, start);
+        QCOMPARE(imported.lengthMetres, length);
+        QVERIFY(imported.climb);
+        QCOMPARE(imported.climb->climb, climb);
+        QCOMPARE(imported.climb->descent, 0.0);
     }
 
     void badFiles_data()
