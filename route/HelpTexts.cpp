@@ -29,8 +29,8 @@ QString helpText(const QString &contact)
         QStringLiteral(" 5) Cliquez ensuite sur Enregistrer, pour sauvegarder votre itinéraire"),
         QString(),
         QStringLiteral(" Le menu reprend les boutons : Fichier (Ouvrir GPX... Ctrl+O, Enregistrer Ctrl+S,"),
-        QStringLiteral(
-            " Imprimer la fiche... Ctrl+P, Quitter Ctrl+Q), Itinéraire (Nouveau Ctrl+N, Tracer F5),"),
+        QStringLiteral(" Imprimer la fiche... Ctrl+P, Quitter Ctrl+Q), Itinéraire (Nouveau Ctrl+N, Tracer F5,"
+                       " Retour),"),
         QStringLiteral(" Affichage (Taille de l'affichage) et Aide (F1). Fichier > Fichiers récents"),
         QStringLiteral(" rouvre l'un des 8 derniers ouverts : traces GPX et itinéraires de la bibliothèque."),
     };

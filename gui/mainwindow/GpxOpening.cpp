@@ -4,6 +4,7 @@
 #include "core/TextValues.h"
 #include "editor/FileDialogs.h"
 #include "gpx/GpxImport.h"
+#include "gpx/ReadingCaption.h"
 #include "gui/mainwindow/GridTyping.h"
 #include "gui/mainwindow/LibraryAccess.h"
 #include "gui/mainwindow/MainWindowControls.h"
@@ -36,6 +37,15 @@ GpxOpening::GpxOpening(MainWindowControls &controls, const core::Services &servi
     : m_controls(controls), m_services(services), m_files(files), m_dialogs(dialogs), m_drawing(drawing),
       m_typing(typing), m_library(library)
 {
+    // Only the user's keys or paste count: the settings restored at start-up set the box by program.
+    QLineEdit *pausePoint = m_controls.pausePointBox();
+    m_pauseTyping = QObject::connect(pausePoint, &QLineEdit::textEdited, pausePoint,
+                                     [this] { m_pausePointTyped = true; });
+}
+
+GpxOpening::~GpxOpening()
+{
+    QObject::disconnect(m_pauseTyping);
 }
 
 bool GpxOpening::openFromDialog()
@@ -56,9 +66,10 @@ void GpxOpening::offerSpeeds(const gpx::WalkSpeeds &speeds)
                           m_controls.steepSpeedBox()};
     const QString question =
         gpx::walkSpeedsQuestion(speeds, {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()});
-    const core::MessageService::Answer answer =
-        m_services.messages->message({question, core::MessageService::Buttons::YesNo, QString(),
-                                      core::MessageService::Icon::None, core::MessageService::Answer::Yes});
+    const core::MessageService::Answer answer = m_services.messages->message(
+        {question, core::MessageService::Buttons::YesNo, QString(), core::MessageService::Icon::None,
+         // A speed left out as implausible makes keeping the boxes the safer choice.
+         speeds.allPlausible() ? core::MessageService::Answer::Yes : core::MessageService::Answer::No});
     if (answer != core::MessageService::Answer::Yes)
         return;
     for (int i = 0; i < 3; ++i) {
@@ -160,12 +171,17 @@ bool GpxOpening::open(const QString &path)
         changes->markUnchanged();
     m_library.offerName(result.route->name);
     m_typing.restart();
-    gui::setCaption(m_controls.routeFileLabel(), QFileInfo(path).fileName());
+    // The file, and what of it became the route: every track joined, or its route.
+    gui::setCaption(m_controls.routeFileLabel(),
+                    QFileInfo(path).fileName() + QStringLiteral(" : ") + gpx::readingCaption(*result.route));
     m_controls.saveRouteButton()->setVisible(true);
     m_services.settings->setText(core::Setting::GpxFolder, QFileInfo(path).absolutePath());
     if (const std::optional<gpx::TrackClimb> &climb = result.route->climb)
         m_drawing.setTrackClimb(route::ClimbDescent{climb->climb, climb->descent}, result.route->legClimbs);
     m_drawing.setStartPosition(result.route->start);
+    // The sample's pause, or a kept one, would land on any point of the new track.
+    if (!m_pausePointTyped)
+        m_controls.pausePointBox()->setText(QStringLiteral("0"));
     m_drawing.draw();
     if (result.route->speeds)
         offerSpeeds(*result.route->speeds);

@@ -4,6 +4,7 @@
 #include "core/FileStore.h"
 #include "core/Services.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -34,6 +35,9 @@ public:
     GpxOpening(MainWindowControls &controls, const core::Services &services, core::FileStore &files,
                editor::FileDialogs &dialogs, RouteDrawing &drawing, GridTyping &typing,
                LibraryAccess &library);
+    ~GpxOpening();
+    GpxOpening(const GpxOpening &) = delete;
+    GpxOpening &operator=(const GpxOpening &) = delete;
 
     // False, with a message and the route left as it was, when the file cannot
     // be used; false and the route as it was when "Annuler" stopped a long reading.
@@ -61,6 +65,10 @@ private:
     GridTyping &m_typing;
     LibraryAccess &m_library;
     bool m_reading = false; // one file at a time
+    // Whether the user typed a pause point since start-up: only such a pause
+    // outlives the route it was typed for.
+    bool m_pausePointTyped = false;
+    QMetaObject::Connection m_pauseTyping;
 };
 
 } // namespace gui

@@ -5,7 +5,11 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/GpxOpening.h"
 #include "gui/mainwindow/LibraryAccess.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/MainWindowControls.h"
+#include "gui/mainwindow/RouteDrawing.h"
+#include "gui/widgets/GridControl.h"
+#include "route/RouteReversal.h"
 #include "route/TextReport.h"
 
 #include <QAction>
@@ -158,6 +162,12 @@ void MainMenu::buildRouteMenu()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     buttonItem(route, QStringLiteral("&Tracer"), m_controls.drawButton())
         ->setShortcut(QKeySequence(Qt::Key_F5));
+    // It ends with a drawing: offered when « Tracer » is.
+    QAction *back = route->addAction(QStringLiteral("&Retour"));
+    back->setToolTip(QStringLiteral("Retour : inverser l'itinéraire"));
+    back->setStatusTip(back->toolTip());
+    connect(back, &QAction::triggered, this, &MainMenu::reverseRoute);
+    followButton(back, m_controls.drawButton());
     route->addSeparator();
     buttonItem(route, QStringLiteral("&Supprimer..."), m_controls.deleteRouteButton());
     buttonItem(route, QStringLiteral("&Renommer..."), m_controls.renameRouteButton());
@@ -186,6 +196,42 @@ void MainMenu::buildHelpMenu()
     buttonItem(help, QStringLiteral("&Aide"), m_controls.helpButton())->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help->addAction(QStringLiteral("À &propos")), &QAction::triggered, this, &MainMenu::showAbout);
     buttonItem(help, QStringLiteral("&Licence"), m_controls.licenceButton());
+}
+
+void MainMenu::reverseRoute()
+{
+    GridControl *grid = m_controls.routeGrid();
+    // The rows the drawing reads: the route's points, at most MaxPoints.
+    const auto *window = qobject_cast<const MainWindow *>(m_window);
+    const int points = std::min(
+        {window ? window->pointCount() : grid->rowCount() - 1, grid->rowCount() - 1, route::MaxPoints});
+    if (points < 2 || grid->columnCount() < 4) {
+        m_services.messages->message(
+            exclamation(QStringLiteral("Il faut au moins deux points pour inverser l'itinéraire.")));
+        return;
+    }
+    QList<route::GridRow> rows;
+    for (int row = 1; row <= points; ++row)
+        rows.append({grid->cellText(row, 1), grid->cellText(row, 2), grid->cellText(row, 3)});
+    // The texts as typed: nothing is read, so nothing is rounded. Writing them
+    // marks the route changed, as any edit does.
+    const QList<route::GridRow> back = route::reversed(rows);
+    // A GPX track's own climb, which writing the grid forgets, walked back too.
+    std::optional<route::ClimbDescent> trackClimb;
+    QList<route::ClimbDescent> legClimbs;
+    if (m_drawing && m_drawing->trackClimb() && m_drawing->trackLegClimbs().size() == points) {
+        trackClimb = route::swapped(*m_drawing->trackClimb());
+        legClimbs = route::reversedLegClimbs(m_drawing->trackLegClimbs());
+    }
+    for (int row = 1; row <= points; ++row) {
+        const route::GridRow &texts = back[row - 1];
+        grid->setCellText(row, 1, texts.name);
+        grid->setCellText(row, 2, texts.altitude);
+        grid->setCellText(row, 3, texts.distance);
+    }
+    if (m_drawing && trackClimb)
+        m_drawing->setTrackClimb(trackClimb, legClimbs);
+    m_controls.drawButton()->click();
 }
 
 std::optional<QString> MainMenu::openFileName(const Request &request)

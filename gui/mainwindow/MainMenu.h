@@ -24,6 +24,7 @@ class EditorWindow;
 class GpxOpening;
 class LibraryAccess;
 class MainWindowControls;
+class RouteDrawing;
 
 // The main window's menu bar: « Fichier », « Itinéraire », « Affichage » and
 // « Aide ». An item with a button runs the button's command, and is disabled
@@ -52,6 +53,8 @@ public:
     editor::FileDialogs &gpxDialogs() { return *this; }
     // GpxOpening is made after the menu, whose dialogs it takes.
     void setGpxOpening(GpxOpening &gpx) { m_gpx = &gpx; }
+    // « Retour » walks a GPX track's own climb back with the route.
+    void setDrawing(RouteDrawing &drawing) { m_drawing = &drawing; }
 
     // As GpxOpening's; a file opened joins the recent files.
     bool openGpx(const QString &path);
@@ -74,6 +77,8 @@ private:
     void buildRouteMenu();
     void buildDisplayMenu();
     void buildHelpMenu();
+    // « Retour »: the grid's route walked back, then drawn.
+    void reverseRoute();
     // An item that runs the button's command and follows its state.
     QAction *buttonItem(QMenu *menu, const QString &text, QPushButton *button);
     void followButton(QAction *item, QPushButton *button);
@@ -99,6 +104,7 @@ private:
     editor::FileDialogs &m_dialogs;
     LibraryAccess &m_library;
     GpxOpening *m_gpx = nullptr;
+    RouteDrawing *m_drawing = nullptr;
     QWidget *m_window;
     QMenuBar *m_menuBar; // the window's child, in its layout
     QMenu *m_recentMenu = nullptr;

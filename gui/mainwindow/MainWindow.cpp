@@ -98,6 +98,7 @@ MainWindow::MainWindow(const core::Services &services, core::FileStore &files, e
     m_gpx = std::make_unique<GpxOpening>(controls, own, files, m_menu->gpxDialogs(), *m_drawing, *m_typing,
                                          *m_library);
     m_menu->setGpxOpening(*m_gpx);
+    m_menu->setDrawing(*m_drawing);
     m_report = std::make_unique<ReportWriting>(controls, own, files, *m_drawing, *m_library,
                                                [this](QWidget *asking) { return routeMayEnd(asking); });
 

@@ -48,7 +48,15 @@ RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing)
         m_trackClimb.reset();
         m_trackLegClimbs.clear();
     };
-    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    // A point's name has no height: renamed, the route still climbs as the track did.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this, changed](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                constexpr int nameColumn = 1;
+                if (topLeft.column() == nameColumn && bottomRight.column() == nameColumn)
+                    m_gridChanged = true;
+                else
+                    changed();
+            });
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(controls.metresCheck(), &QCheckBox::toggled, this, changed);

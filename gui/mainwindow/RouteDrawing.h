@@ -41,12 +41,14 @@ public:
     bool gridChangedSinceDrawing() const { return m_gridChanged; }
     // The climb and descent of the whole GPX track just written into the grid,
     // and of its track between each kept point and the one before; they stand
-    // for the route's own until the grid changes.
+    // for the route's own until the grid changes, other than by a point's name.
     void setTrackClimb(std::optional<route::ClimbDescent> climb, QList<route::ClimbDescent> legs = {})
     {
         m_trackClimb = climb;
         m_trackLegClimbs = std::move(legs);
     }
+    const std::optional<route::ClimbDescent> &trackClimb() const { return m_trackClimb; }
+    const QList<route::ClimbDescent> &trackLegClimbs() const { return m_trackLegClimbs; }
     // Where the route starts on the earth, known for a GPX file until another
     // route is loaded.
     void setStartPosition(std::optional<route::StartPosition> start) { m_start = start; }

@@ -106,29 +106,40 @@ QByteArray decimalLegsGpx()
 // That route drawn with the window's first values: from 9 h at V1 5, V2 4, V3 3 km/h,
 // 120 min of pause at point 4. By hand: 0.149 km up 12 m is 8.05 % (V2), 2.235 min;
 // 1.5 km up 28 m is 1.87 % (V1), 18 min; 6.5 km up 1000 m is 15.4 % (V3), 130 min.
-QStringList decimalLegsItinerary(const QString &locale)
+// With the start-up sample's pause of 120 min at point 4, or, as after a GPX
+// file is opened, with none: the arrival two hours sooner.
+enum class Pause
 {
-    return withSeparator(
-        {
-            u"01 : Départ.... : 1000 m"_s,
-            u"01 : 1000 m 00,0 Kms 00,0 Kms  00,0 %  000,0 mn   09 h 00 mn "_s,
-            u"02 : 1012 m 00,1 Kms 00,1 Kms  08,1 %  002,2 mn   09 h 02 mn "_s,
-            u"03 : 1040 m 01,5 Kms 01,6 Kms  01,9 %  020,2 mn   09 h 20 mn "_s,
-            u"04 *: 2040 m 06,5 Kms 08,1 Kms  15,4 %  150,2 mn   11 h 30 mn "_s,
-            u"04 : 2040 m 06,5 Kms 08,1 Kms  15,4 %  150,2 mn   13 h 30 mn "_s,
-            u"04 : Arrivée...   : 2040 m 08,1 Kms  "_s,
-        },
-        locale);
+    Sample,
+    None
+};
+
+QStringList decimalLegsItinerary(const QString &locale, Pause pause = Pause::Sample)
+{
+    QStringList lines{
+        u"01 : Départ.... : 1000 m"_s,
+        u"01 : 1000 m 00,0 Kms 00,0 Kms  00,0 %  000,0 mn   09 h 00 mn "_s,
+        u"02 : 1012 m 00,1 Kms 00,1 Kms  08,1 %  002,2 mn   09 h 02 mn "_s,
+        u"03 : 1040 m 01,5 Kms 01,6 Kms  01,9 %  020,2 mn   09 h 20 mn "_s,
+        u"04 *: 2040 m 06,5 Kms 08,1 Kms  15,4 %  150,2 mn   11 h 30 mn "_s,
+        u"04 : 2040 m 06,5 Kms 08,1 Kms  15,4 %  150,2 mn   13 h 30 mn "_s,
+        u"04 : Arrivée...   : 2040 m 08,1 Kms  "_s,
+    };
+    if (pause == Pause::None) {
+        lines.removeAt(4);
+        lines[4] = u"04 : 2040 m 06,5 Kms 08,1 Kms  15,4 %  150,2 mn   11 h 30 mn "_s;
+    }
+    return withSeparator(lines, locale);
 }
 
-QStringList decimalLegsSummary(const QString &locale)
+QStringList decimalLegsSummary(const QString &locale, Pause pause = Pause::Sample)
 {
     return withSeparator(
         {
             u"Distance : 08,15 Kms  "_s,
             u"Marche : 150,2 mn  "_s,
             u"Marche : 02 h 30 mn "_s,
-            u"Arriv à : 13 h 30 mn "_s,
+            pause == Pause::Sample ? u"Arriv à : 13 h 30 mn "_s : u"Arriv à : 11 h 30 mn "_s,
             u"Vit.moy. : 3,25 km/h"_s, // 8.149 km in 2.5037 h
             u"P % + moy. +8,43 %"_s,   // (8.054 + 1.867 + 15.385) / 3
             u"D+ 1040 m  D- 0 m"_s,
@@ -471,7 +482,8 @@ private slots:
     }
 
     // "tracelia FICHIER.gpx", then "Enregist" and "Fichiers": the route stored
-    // with its decimals and picked back from the library draws as the file did.
+    // with its decimals and picked back from the library draws as the file did,
+    // without the sample's pause, which the file's route does not inherit.
     void traceliaSavesGpxRoute()
     {
         QFETCH(QString, locale);
@@ -491,12 +503,12 @@ private slots:
         const QList<QJsonArray> summaries = dumpsOf(records, u"Liste2"_s);
         // As opened from the file...
         QCOMPARE(column(grids.value(0), 3, 1), decimalLegsCells(locale));
-        QCOMPARE(column(itineraries.value(0), 0), decimalLegsItinerary(locale));
-        QCOMPARE(column(summaries.value(0), 0), decimalLegsSummary(locale));
+        QCOMPARE(column(itineraries.value(0), 0), decimalLegsItinerary(locale, Pause::None));
+        QCOMPARE(column(summaries.value(0), 0), decimalLegsSummary(locale, Pause::None));
         // ...and as picked back from the library.
         QCOMPARE(column(grids.value(1), 3, 1), decimalLegsCells(locale));
-        QCOMPARE(column(itineraries.value(1), 0), decimalLegsItinerary(locale));
-        QCOMPARE(column(summaries.value(1), 0), decimalLegsSummary(locale));
+        QCOMPARE(column(itineraries.value(1), 0), decimalLegsItinerary(locale, Pause::None));
+        QCOMPARE(column(summaries.value(1), 0), decimalLegsSummary(locale, Pause::None));
         // The confirmation shows the legs as the user writes them.
         const QList<QJsonObject> boxes = boxesOf(records);
         QCOMPARE(boxes.size(), 3);

@@ -9,6 +9,7 @@
 #include "gui/services/FrenchUi.h"
 #include "gui/widgets/GridControl.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -50,6 +51,49 @@ class TestGpxWindow : public QObject, private MainWindowFixture
         return path;
     }
 
+    // A planned route of named points 1000 m apart along a meridian (the arc
+    // from 42.8° to each point is within 5 cm of whole kilometres), at the given
+    // elevations: too far apart to be smoothed, they keep their heights.
+    static QByteArray plannedRoute(const QList<int> &elevations)
+    {
+        QByteArray body = "<rte><name>Plan</name>\n";
+        for (int i = 0; i < elevations.size(); ++i)
+            body += point("rtept", 42.8 + 0.0090018 * i, 0.1,
+                          "<ele>" + QByteArray::number(elevations[i]) + "</ele><name>P" +
+                              QByteArray::number(i + 1) + "</name>");
+        return gpx11(body + "</rte>\n");
+    }
+
+    // The summary's last line, "D+ ... m  D- ... m".
+    QString climbLine() const { return lines("Liste2").last(); }
+
+    // The ascents and descents of the report's legs, added up.
+    std::pair<long, long> reportClimbs()
+    {
+        // The editor it opens makes the program's folder (a test one) current.
+        const QDir folder = QDir::current();
+        m_window->writeReport();
+        QDir(core::programFolder()).removeRecursively();
+        const QStringList reports = folder.entryList({QStringLiteral("it*.txt")});
+        if (reports.size() != 1)
+            return {-1, -1};
+        QFile report(folder.filePath(reports.first()));
+        if (!report.open(QIODevice::ReadOnly))
+            return {-1, -1};
+        double ascents = 0, descents = 0;
+        for (const QByteArray &line : report.readAll().split('\n')) {
+            const QByteArray quoted = line.trimmed();
+            if (quoted.size() < 2)
+                continue;
+            const QString record = QString::fromLatin1(quoted.sliced(1, quoted.size() - 2));
+            if (const std::optional<route::ItineraryPoint> leg = route::parseItineraryRecord(record)) {
+                ascents += leg->ascentMetres;
+                descents += leg->descentMetres;
+            }
+        }
+        return {std::lround(ascents), std::lround(descents)};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -87,7 +131,8 @@ private slots:
         QCOMPARE(grid->cellText(50, 1), QString("Tour du Pic"));
         // Legs in km to the metre: at most three decimals.
         QVERIFY(QRegularExpression("^\\d+(\\.\\d{1,3})?$").match(grid->cellText(2, 3)).hasMatch());
-        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx"));
+        // The file and what of it was read: one track of 7955.6 m (below).
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx : 1 trace, 8,0 km"));
 
         // Drawn: the itinerary ends at point 50, and the summary's distance is
         // the track's length, 7955.6 m by gpxpy's length_2d (on a sphere, within
@@ -301,7 +346,7 @@ private slots:
         QCOMPARE(first.filters, QStringList({"Traces GPX (*.gpx)", "Tous les fichiers (*)"}));
         QCOMPARE(first.folder, QDir::homePath());
         QCOMPARE(control<GridControl>("Grille1")->rowCount(), 51);
-        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx"));
+        QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx : 1 trace, 8,0 km"));
 
         // Cancelled: the route stays; the next dialog opens where the last file was.
         const QStringList cells = gridCells();
@@ -371,8 +416,8 @@ private slots:
         QVERIFY(m_messages.boxes.isEmpty());
     }
 
-    // While the route is the import, D+ and D- are the whole track's; once a
-    // cell is changed they are the grid route's own.
+    // While the route is the import, D+ and D- are the whole track's; once an
+    // altitude is changed they are the grid route's own.
     void climbOfTheWholeTrack()
     {
         Recording bumps(5.0, 0.0);
@@ -424,8 +469,8 @@ private slots:
         QCOMPARE(*start, (route::StartPosition{42.8, 0.1}));
 
         grid->setFocus();
-        grid->setCurrentCell(1, 1);
-        QTest::keyClicks(grid, "Depart");
+        grid->setCurrentCell(1, 2);
+        QTest::keyClicks(grid, QString::number(grid->cellText(1, 2).toInt() + 1));
         QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
         double rises = 0, falls = 0;
         for (int row = 2; row < grid->rowCount(); ++row) {
@@ -435,6 +480,150 @@ private slots:
         QCOMPARE(climbOf(lines("Liste2").last()),
                  std::pair(int(std::lround(rises)), int(std::lround(falls))));
         QVERIFY(rises < whole.first);
+    }
+
+    // The sample's pause at point 4 is no pause of an opened track: the box
+    // goes to 0, unless the user typed a pause point since start-up. The
+    // pause's length stays as it is.
+    void pauseAfterOpening_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pausePoint");
+        QTest::addColumn<QString>("arrival");
+        // 4 km on 1 % slopes at V1's 5 km/h: 48 min from 9 h 00, and 120 min more with the pause.
+        QTest::newRow("sample's pause") << ""
+                                        << "0"
+                                        << "Arriv à : 09 h 48 mn ";
+        QTest::newRow("typed") << "typed"
+                               << "3"
+                               << "Arriv à : 11 h 48 mn ";
+        QTest::newRow("set by the program") << "set"
+                                            << "0"
+                                            << "Arriv à : 09 h 48 mn ";
+        QTest::newRow("kept setting") << "kept"
+                                      << "0"
+                                      << "Arriv à : 09 h 48 mn ";
+    }
+    void pauseAfterOpening()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pausePoint);
+        QFETCH(QString, arrival);
+        if (before == "kept") {
+            m_window.reset();
+            m_settings->setText(core::Setting::PausePoint, QStringLiteral("3"));
+            openWindow();
+            m_window->startUp();
+        }
+        auto *box = control<QLineEdit>("Texte11");
+        if (before == "typed") {
+            box->clear();
+            QTest::keyClicks(box, "3");
+        } else if (before == "set") {
+            box->setText(QStringLiteral("3"));
+        }
+        QCOMPARE(box->text(), before.isEmpty() ? QString("4") : QString("3"));
+
+        const QString path =
+            writeFile(QStringLiteral("plat.gpx"), plannedRoute({1000, 1010, 1020, 1010, 1000}));
+        for (int opening = 0; opening < 2; ++opening) {
+            QVERIFY(m_window->openGpx(path));
+            QCOMPARE(box->text(), pausePoint);
+            QCOMPARE(control<QLineEdit>("Texte10")->text(), QString("120"));
+            const QStringList summary = lines("Liste2");
+            QCOMPARE(summary.mid(1, 3),
+                     (QStringList{"Marche : 048.0 mn  ", "Marche : 00 h 48 mn ", arrival}));
+            // Only a pause point has the second, starred line.
+            const QStringList paused = lines("Liste1").filter(QStringLiteral(" *: "));
+            QCOMPARE(paused.size(), pausePoint == "0" ? 0 : 1);
+            if (!paused.isEmpty())
+                QVERIFY2(paused[0].startsWith("03 *: 1020 m"), qPrintable(paused[0]));
+        }
+    }
+
+    // A renamed point keeps the track's D+ and D- and the legs' share of them; a
+    // changed altitude, distance, point count or unit makes them the grid's own.
+    void climbAfterAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("climb");
+        // The track 1000 1004 1000 1004 1000 1100 1097 1100 1040: its dips under 5 m
+        // are no turns, so it climbs 100 m (1000 to 1100) and descends 60 m
+        // (1100 to 1040); leg by leg the grid adds 4+4+100+3 up and 4+4+3+60 down.
+        QTest::newRow("nothing") << "" << 0 << 0 << ""
+                                 << "D+ 100 m  D- 60 m";
+        QTest::newRow("first name") << "type" << 1 << 1 << "Depart"
+                                    << "D+ 100 m  D- 60 m";
+        QTest::newRow("name in the dip") << "type" << 7 << 1 << "Creux"
+                                         << "D+ 100 m  D- 60 m";
+        QTest::newRow("name erased") << "erase" << 9 << 1 << ""
+                                     << "D+ 100 m  D- 60 m";
+        // 1000 1010 1000 ...: 10+4+100+3 up, 10+4+3+60 down.
+        QTest::newRow("altitude") << "type" << 2 << 2 << "1010"
+                                  << "D+ 117 m  D- 77 m";
+        QTest::newRow("distance") << "type" << 3 << 3 << "2"
+                                  << "D+ 111 m  D- 71 m";
+        QTest::newRow("Mètres ticked") << "metres" << 0 << 0 << ""
+                                       << "D+ 111 m  D- 71 m";
+        // Eight points kept: the last fall of 60 m goes.
+        QTest::newRow("point removed") << "new" << 0 << 0 << "8"
+                                       << "D+ 111 m  D- 11 m";
+    }
+    void climbAfterAnEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, climb);
+        const QByteArray track = plannedRoute({1000, 1004, 1000, 1004, 1000, 1100, 1097, 1100, 1040});
+        QVERIFY(m_window->openGpx(writeFile(QStringLiteral("creux.gpx"), track)));
+        QCOMPARE(climbLine(), QString("D+ 100 m  D- 60 m"));
+
+        auto *grid = control<GridControl>("Grille1");
+        if (edit == "type" || edit == "erase") {
+            grid->setFocus();
+            grid->setCurrentCell(row, column);
+            if (edit == "erase")
+                QTest::keyClick(grid, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(grid, typed);
+            QCOMPARE(grid->cellText(row, column), typed);
+        } else if (edit == "metres") {
+            control<QCheckBox>("Coche12")->setChecked(true);
+        } else if (edit == "new") {
+            m_messages.queueInput(typed);
+            m_messages.queueAnswer(core::MessageService::Answer::Yes);
+            QTest::mouseClick(control<QPushButton>("Commande9"), Qt::LeftButton);
+            QCOMPARE(m_window->pointCount(), typed.toInt());
+        }
+        QTest::mouseClick(control<QPushButton>("Commande2"), Qt::LeftButton);
+        QCOMPARE(climbLine(), climb);
+        const QRegularExpressionMatch figures =
+            QRegularExpression(QStringLiteral("^D\\+ (\\d+) m  D- (\\d+) m$")).match(climb);
+        QCOMPARE(reportClimbs(), std::pair(figures.captured(1).toLong(), figures.captured(2).toLong()));
+    }
+
+    // « Retour » walks the track's own climb back: its D+ and D- swapped, not
+    // the grid's sum (71 up, 111 down once reversed).
+    void backSwapsTheTrackClimb()
+    {
+        const QByteArray track = plannedRoute({1000, 1004, 1000, 1004, 1000, 1100, 1097, 1100, 1040});
+        QVERIFY(m_window->openGpx(writeFile(QStringLiteral("creux.gpx"), track)));
+        QCOMPARE(climbLine(), QString("D+ 100 m  D- 60 m"));
+        QAction *back = nullptr;
+        for (QAction *action : m_window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("&Retour"))
+                back = action;
+        }
+        QVERIFY(back);
+        back->trigger();
+        QCOMPARE(control<GridControl>("Grille1")->cellText(1, 2), QString("1040"));
+        QCOMPARE(climbLine(), QString("D+ 60 m  D- 100 m"));
+        QCOMPARE(reportClimbs(), std::pair(60L, 100L));
     }
 
     // A dropped .gpx file is opened; other files are not taken.

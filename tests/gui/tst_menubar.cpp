@@ -7,6 +7,7 @@
 
 #include "core/ProgramFolder.h"
 #include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RouteChanges.h"
 #include "gui/widgets/GridControl.h"
 
 #include <QApplication>
@@ -177,6 +178,39 @@ class TestMenuBar : public QObject, private MainWindowFixture
         return seen;
     }
 
+    // A fresh program folder without a library, and a window on it showing the
+    // sample route, drawn.
+    void openSampleWindow()
+    {
+        QDir(core::programFolder()).removeRecursively();
+        QVERIFY(core::enterProgramFolder());
+        prepareServices();
+        openWindow();
+        m_window->startUp();
+        m_window->drawProfile();
+    }
+
+    // The grid's points as "number|name|altitude|leg".
+    QStringList gridRows() const
+    {
+        auto *grid = control<GridControl>("Grille1");
+        QStringList rows;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            rows << grid->cellText(row, 0) + u'|' + grid->cellText(row, 1) + u'|' + grid->cellText(row, 2) +
+                        u'|' + grid->cellText(row, 3);
+        return rows;
+    }
+
+    QString climbLine() const
+    {
+        const QStringList summary = lines("Liste2");
+        for (const QString &line : summary) {
+            if (line.startsWith("D+"_L1))
+                return line;
+        }
+        return {};
+    }
+
     // The file a dialog answers, the same for every run.
     void scriptAnswers() { m_dialogs.queueAnswer(QDir::current().absoluteFilePath(u"essai.gpx"_s)); }
 
@@ -213,7 +247,7 @@ private slots:
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("seen");
         QTest::newRow("Ouvrir GPX") << u"Fichier/Ouvrir GPX..."_s << QByteArray("Commande13")
-                                    << u"route: essai.gpx"_s;
+                                    << u"route: essai.gpx : 1 route, 2,2 km"_s;
         QTest::newRow("Enregistrer dans la bibliothèque")
             << u"Fichier/Enregistrer dans la bibliothèque"_s << QByteArray("Commande6")
             << u"input: Donnez un nom à cet itinéraire ! "_s;
@@ -254,6 +288,68 @@ private slots:
 
         QCOMPARE(byItem, byButton);
         QVERIFY2(byItem.contains(seen), qPrintable(byItem.join(u'\n')));
+    }
+
+    // « Retour », after « Tracer »: the sample walked back, drawn at once with
+    // D+ and D- swapped, and changed; walked back again, the sample as it was.
+    void backWalksTheRouteBack()
+    {
+        openSampleWindow();
+        QStringList menu;
+        for (QAction *action : item(u"Itinéraire"_s)->menu()->actions())
+            menu << (action->isSeparator() ? u"-"_s : withoutMnemonics(action->text()));
+        QCOMPARE(menu, (QStringList{u"Nouveau"_s, u"Tracer"_s, u"Retour"_s, u"-"_s, u"Supprimer..."_s,
+                                    u"Renommer..."_s}));
+        QAction *back = item(u"Itinéraire/Retour"_s);
+        QVERIFY(back->toolTip().startsWith("Retour : "_L1));
+
+        const QStringList forward = {u"1|M Parc |1470|0"_s,  u"2|Suyen|1600|1,5"_s, u"3|Peyre|2295|6,5"_s,
+                                     u"4|Camplano|2140|1"_s, u"5|Pas|2000|5"_s,     u"6|Sallent|1305|6"_s};
+        QCOMPARE(gridRows(), forward);
+        QCOMPARE(climbLine(), u"D+ 825 m  D- 990 m"_s);
+        const QStringList forwardItinerary = lines("Liste1");
+        // The first point's own leg leads nowhere on the way back: it goes.
+        control<GridControl>("Grille1")->setCellText(1, 3, u"2,5"_s);
+        RouteChanges::of(m_window.get())->markUnchanged();
+        control<QListWidget>("Liste1")->clear();
+
+        back->trigger();
+        QCOMPARE(gridRows(),
+                 (QStringList{u"1|Sallent|1305|0"_s, u"2|Pas|2000|6"_s, u"3|Camplano|2140|5"_s,
+                              u"4|Peyre|2295|1"_s, u"5|Suyen|1600|6,5"_s, u"6|M Parc |1470|1,5"_s}));
+        const route::Route drawn{{{u"Sallent"_s, 1305, 0},
+                                  {u"Pas"_s, 2000, 6},
+                                  {u"Camplano"_s, 2140, 5},
+                                  {u"Peyre"_s, 2295, 1},
+                                  {u"Suyen"_s, 1600, 6.5},
+                                  {u"M Parc "_s, 1470, 1.5}}};
+        QCOMPARE(m_window->state().route, drawn);
+        QCOMPARE(climbLine(), u"D+ 990 m  D- 825 m"_s);
+        const QStringList itinerary = lines("Liste1");
+        QCOMPARE(itinerary.value(0), u"01 : Départ.... : 1305 m"_s);
+        QVERIFY2(itinerary.value(itinerary.size() - 1).startsWith(u"06 : Arrivée...   : 1470 m 20,0 Kms"_s),
+                 qPrintable(itinerary.join(u'\n')));
+        QVERIFY(RouteChanges::of(m_window.get())->changed());
+        QVERIFY(m_messages.boxes.isEmpty());
+
+        back->trigger();
+        QCOMPARE(gridRows(), forward);
+        QCOMPARE(climbLine(), u"D+ 825 m  D- 990 m"_s);
+        QCOMPARE(lines("Liste1"), forwardItinerary);
+    }
+
+    // A single point has no way back: a word, and the grid as it was.
+    void backNeedsTwoPoints()
+    {
+        openSampleWindow();
+        m_window->setPointCount(1);
+        const QStringList before = gridRows();
+        item(u"Itinéraire/Retour"_s)->trigger();
+        QCOMPARE(gridRows(), before);
+        QStringList asked;
+        for (const core::MessageService::Box &box : m_messages.boxes)
+            asked << box.text;
+        QCOMPARE(asked, QStringList{u"Il faut au moins deux points pour inverser l'itinéraire."_s});
     }
 
     // The items without a button of their own.
@@ -320,7 +416,7 @@ private slots:
         QTest::addColumn<QString>("seen");
         const int ctrl = int(Qt::ControlModifier);
         QTest::newRow("Ctrl+O") << u"Fichier/Ouvrir GPX..."_s << int(Qt::Key_O) << ctrl << u"Ctrl+O"_s
-                                << u"route: essai.gpx"_s;
+                                << u"route: essai.gpx : 1 route, 2,2 km"_s;
         QTest::newRow("Ctrl+S") << u"Fichier/Enregistrer dans la bibliothèque"_s << int(Qt::Key_S) << ctrl
                                 << u"Ctrl+S"_s << u"input: Donnez un nom à cet itinéraire ! "_s;
         QTest::newRow("Ctrl+P") << u"Fichier/Imprimer la fiche..."_s << int(Qt::Key_P) << ctrl << u"Ctrl+P"_s
@@ -372,7 +468,9 @@ private slots:
         QTest::newRow("Enregist") << QByteArray("Commande6")
                                   << QStringList{u"Fichier/Enregistrer dans la bibliothèque"_s}
                                   << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("Traçé") << QByteArray("Commande2") << QStringList{u"Itinéraire/Tracer"_s}
+        // « Retour » ends with a drawing: it follows the draw button too.
+        QTest::newRow("Traçé") << QByteArray("Commande2")
+                               << QStringList{u"Itinéraire/Tracer"_s, u"Itinéraire/Retour"_s}
                                << QKeySequence(Qt::Key_F5);
         QTest::newRow("Ouvrir GPX") << QByteArray("Commande13") << QStringList{u"Fichier/Ouvrir GPX..."_s}
                                     << QKeySequence(Qt::CTRL | Qt::Key_O);
@@ -445,7 +543,8 @@ private slots:
 
         // Opened again: the file is drawn and comes first; the route is picked in the lists.
         recentItem(u"&3 a&&b.gpx"_s)->trigger();
-        QCOMPARE(routeCaption(), u"a&b.gpx"_s);
+        // A route of 0.02° of latitude: 2.22 km.
+        QCOMPARE(routeCaption(), u"a&b.gpx : 1 route, 2,2 km"_s);
         QCOMPARE(control<GridControl>("Grille1")->cellText(1, 2), u"1000"_s);
         recentItem(u"&2 03 : Trois"_s)->trigger();
         QCOMPARE(routeCaption(), u"profil3"_s);

@@ -19,7 +19,7 @@ const QStringList helpHead = {
     " 5) Cliquez ensuite sur Enregistrer, pour sauvegarder votre itinéraire",
     "",
     " Le menu reprend les boutons : Fichier (Ouvrir GPX... Ctrl+O, Enregistrer Ctrl+S,",
-    " Imprimer la fiche... Ctrl+P, Quitter Ctrl+Q), Itinéraire (Nouveau Ctrl+N, Tracer F5),",
+    " Imprimer la fiche... Ctrl+P, Quitter Ctrl+Q), Itinéraire (Nouveau Ctrl+N, Tracer F5, Retour),",
     " Affichage (Taille de l'affichage) et Aide (F1). Fichier > Fichiers récents",
     " rouvre l'un des 8 derniers ouverts : traces GPX et itinéraires de la bibliothèque.",
 };
