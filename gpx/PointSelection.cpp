@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gpx/PointSelection.h"
 
+#include "core/TextValues.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -156,16 +158,114 @@ QList<WaypointMatch> nearbyWaypoints(const QList<Position> &track, const QList<P
     return matches;
 }
 
+namespace {
+
+// Douglas-Peucker one point at a time: of the gaps between kept points, the
+// point furthest in altitude from the chord between its kept neighbours on
+// the profile (distance × altitude). Kept points come first; it adds the rest.
+class ShapeRefinement
+{
+public:
+    ShapeRefinement(const QList<double> &distances, const QList<double> &altitudes, std::set<int> &kept)
+        : m_distances(distances), m_altitudes(altitudes), m_kept(kept)
+    {
+        for (auto it = kept.begin(); std::next(it) != kept.end(); ++it)
+            m_gaps.push(furthest(*it, *std::next(it)));
+    }
+
+    // Keeps the furthest point when it is off by `tolerance` metres or more,
+    // and by something; false when none is.
+    bool addFurthest(double tolerance)
+    {
+        if (m_gaps.empty())
+            return false;
+        const Gap gap = m_gaps.top();
+        if (gap.point < 0 || gap.offset < tolerance)
+            return false;
+        m_gaps.pop();
+        m_kept.insert(gap.point);
+        m_gaps.push(furthest(gap.from, gap.point));
+        m_gaps.push(furthest(gap.point, gap.to));
+        return true;
+    }
+
+private:
+    struct Gap
+    {
+        double offset;
+        int from, to, point;
+        bool operator<(const Gap &other) const { return offset < other.offset; }
+    };
+
+    // The point of (from, to) furthest from the chord, in metres of altitude.
+    Gap furthest(int from, int to) const
+    {
+        Gap gap{0.0, from, to, -1};
+        const double span = m_distances[to] - m_distances[from];
+        for (int k = from + 1; k < to; ++k) {
+            const double t = span > 0 ? (m_distances[k] - m_distances[from]) / span : 0.0;
+            const double offset =
+                std::fabs(m_altitudes[k] - (m_altitudes[from] + t * (m_altitudes[to] - m_altitudes[from])));
+            if (offset > gap.offset) {
+                gap.offset = offset;
+                gap.point = k;
+            }
+        }
+        return gap;
+    }
+
+    const QList<double> &m_distances;
+    const QList<double> &m_altitudes;
+    std::set<int> &m_kept;
+    std::priority_queue<Gap> m_gaps;
+};
+
+QList<int> everyPoint(int n)
+{
+    QList<int> all;
+    all.reserve(n);
+    for (int i = 0; i < n; ++i)
+        all.append(i);
+    return all;
+}
+
+// For each point, how far the profile goes down on one side before it
+// reaches higher ground (or the end): a monotonic stack of the points not
+// yet overtaken, each with the lowest value since the one below it. The
+// points are taken from the start, or from the end; `equalIsHigher` says
+// whether an equal value met before is higher ground.
+QList<double> sideDescents(const QList<double> &values, bool forward, bool equalIsHigher)
+{
+    const int n = int(values.size());
+    QList<double> descents(n, 0.0);
+    struct Entry
+    {
+        int point;
+        double lowest;
+    };
+    std::vector<Entry> stack;
+    for (int step = 0; step < n; ++step) {
+        const int i = forward ? step : n - 1 - step;
+        double lowest = values[i];
+        while (!stack.empty() && (values[stack.back().point] < values[i] ||
+                                  (!equalIsHigher && values[stack.back().point] == values[i]))) {
+            lowest = std::min(lowest, stack.back().lowest);
+            stack.pop_back();
+        }
+        descents[i] = values[i] - lowest;
+        stack.push_back({i, lowest});
+    }
+    return descents;
+}
+
+} // namespace
+
 QList<int> selectPoints(const QList<double> &distances, const QList<double> &altitudes,
                         const QList<int> &required, int limit)
 {
     const int n = int(altitudes.size());
-    QList<int> all;
-    if (n <= limit) {
-        for (int i = 0; i < n; ++i)
-            all.append(i);
-        return all;
-    }
+    if (n <= limit)
+        return everyPoint(n);
 
     std::set<int> kept{0, n - 1};
     for (int index : required) {
@@ -174,39 +274,101 @@ QList<int> selectPoints(const QList<double> &distances, const QList<double> &alt
         if (index >= 0 && index < n)
             kept.insert(index);
     }
+    ShapeRefinement shape(distances, altitudes, kept);
+    while (int(kept.size()) < limit && shape.addFurthest(0.5)) {
+    }
+    return QList<int>(kept.begin(), kept.end());
+}
 
-    // The point of (from, to) furthest from the chord, in metres of altitude.
-    struct Gap
+double walkingHours(const QList<double> &distances, const QList<double> &altitudes, const QList<int> &points)
+{
+    double hours = 0.0;
+    double speed = 3.0;
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const int from = points[k - 1], to = points[k];
+        const double metres = distances[to] - distances[from];
+        if (!(metres > 0))
+            continue;
+        const double gradient = core::snap12(std::fabs(altitudes[to] - altitudes[from]) / metres * 100.0);
+        if (gradient <= 100)
+            speed = gradient >= 10 ? 3.0 : gradient >= 4 ? 4.0 : 5.0;
+        hours += metres / 1000.0 / speed;
+    }
+    return hours;
+}
+
+QList<int> summitsAndLows(const QList<double> &altitudes, double relief)
+{
+    struct Found
     {
-        double offset;
-        int from, to, point;
-        bool operator<(const Gap &other) const { return offset < other.offset; }
+        double relief;
+        int point;
     };
-    auto furthest = [&](int from, int to) {
-        Gap gap{0.0, from, to, -1};
-        const double span = distances[to] - distances[from];
-        for (int k = from + 1; k < to; ++k) {
-            const double t = span > 0 ? (distances[k] - distances[from]) / span : 0.0;
-            const double offset =
-                std::fabs(altitudes[k] - (altitudes[from] + t * (altitudes[to] - altitudes[from])));
-            if (offset > gap.offset) {
-                gap.offset = offset;
-                gap.point = k;
-            }
+    std::vector<Found> found;
+    QList<double> values = altitudes;
+    for (int side = 0; side < 2; ++side) {
+        if (side == 1) {
+            for (double &v : values)
+                v = -v;
         }
-        return gap;
+        const QList<double> before = sideDescents(values, true, true);
+        const QList<double> after = sideDescents(values, false, false);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const double r = std::min(before[i], after[i]);
+            if (r >= relief)
+                found.push_back({r, int(i)});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.relief != b.relief ? a.relief > b.relief : a.point < b.point;
+    });
+    QList<int> points;
+    for (const Found &f : found)
+        points.append(f.point);
+    return points;
+}
+
+QList<int> choosePoints(const QList<double> &distances, const QList<double> &altitudes,
+                        const QList<int> &named, PointSource source, int limit)
+{
+    const int n = int(altitudes.size());
+    if (n <= 2 || (source == PointSource::Planned && n <= limit))
+        return everyPoint(n);
+
+    std::set<int> kept;
+    const auto keep = [&](int index) {
+        if (index >= 0 && index < n && int(kept.size()) < limit)
+            kept.insert(index);
     };
-    std::priority_queue<Gap> gaps;
-    for (auto it = kept.begin(); std::next(it) != kept.end(); ++it)
-        gaps.push(furthest(*it, *std::next(it)));
-    while (int(kept.size()) < limit && !gaps.empty()) {
-        const Gap gap = gaps.top();
-        gaps.pop();
-        if (gap.point < 0 || gap.offset < 0.5)
+    keep(0);
+    keep(n - 1);
+    for (int index : named)
+        keep(index);
+    const int namedPoints = int(kept.size()) - 2;
+    keep(int(std::max_element(altitudes.begin(), altitudes.end()) - altitudes.begin()));
+    keep(int(std::min_element(altitudes.begin(), altitudes.end()) - altitudes.begin()));
+
+    const double length = distances[n - 1] - distances[0];
+    const double spaced = std::isfinite(length) ? std::floor(std::max(length, 0.0) / PointSpacing) : 0.0;
+    const int budget = int(std::min(double(limit), std::max(2.0, spaced) + namedPoints));
+    if (n <= budget)
+        return everyPoint(n);
+
+    for (int index : summitsAndLows(altitudes, MinimumRelief)) {
+        if (int(kept.size()) >= budget)
             break;
-        kept.insert(gap.point);
-        gaps.push(furthest(gap.from, gap.point));
-        gaps.push(furthest(gap.point, gap.to));
+        kept.insert(index);
+    }
+    ShapeRefinement shape(distances, altitudes, kept);
+    while (int(kept.size()) < budget && shape.addFurthest(0.5)) {
+    }
+
+    const double everyPointHours = walkingHours(distances, altitudes, everyPoint(n));
+    const auto offBy = [&] {
+        const double hours = walkingHours(distances, altitudes, QList<int>(kept.begin(), kept.end()));
+        return std::fabs(hours - everyPointHours) > TimeTolerance * everyPointHours;
+    };
+    while (int(kept.size()) < limit && offBy() && shape.addFurthest(0.0)) {
     }
     return QList<int>(kept.begin(), kept.end());
 }

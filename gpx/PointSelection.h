@@ -50,4 +50,39 @@ QList<WaypointMatch> nearbyWaypoints(const QList<Position> &track, const QList<P
 QList<int> selectPoints(const QList<double> &distances, const QList<double> &altitudes,
                         const QList<int> &required, int limit);
 
+// A hiker's time, in hours, from point to point of `points` (indices in
+// order) at the default speeds of the gradient classes: under 4 %, 5 km/h;
+// from 4 % to under 10 %, 4 km/h; from 10 % to 100 %, 3 km/h; steeper, the
+// previous leg's speed (3 km/h on the first).
+double walkingHours(const QList<double> &distances, const QList<double> &altitudes, const QList<int> &points);
+
+// The summits and passes (tops of the profile) and the lows with at least
+// `relief` metres on each side: between a top and the nearest higher ground
+// on each side (or that side's end of the track) the profile goes down by
+// `relief` at least; a low, the same upside down. Of equal altitudes, the
+// first along the track is the higher. Highest relief first, then in order.
+QList<int> summitsAndLows(const QList<double> &altitudes, double relief);
+
+// How a track's points are chosen (see docs/POINTS.md).
+constexpr double PointSpacing = 300.0; // metres of track a chosen point on average
+constexpr double MinimumRelief = 25.0; // metres, for a summit, pass or low
+constexpr double TimeTolerance = 0.03; // of the walking time over every point
+
+// Planned points (a route's, or waypoints drawn as one) are each meant:
+// when they fit, all are kept.
+enum class PointSource
+{
+    Recorded,
+    Planned
+};
+
+// The points a route keeps of a track, in order: the start and the end, the
+// points the waypoints name (`named`, most wanted first), the highest and the
+// lowest, the summits, passes and lows of MinimumRelief, then the profile's
+// shape as selectPoints takes it; no more than one point per PointSpacing of track
+// beyond the named ones, except that shape points are added while the walking
+// time over the kept points is off by more than TimeTolerance; `limit` at most.
+QList<int> choosePoints(const QList<double> &distances, const QList<double> &altitudes,
+                        const QList<int> &named, PointSource source, int limit);
+
 } // namespace gpx

@@ -2,9 +2,13 @@
 // Running distances, elevations filled in and smoothed, waypoints near the
 // track, and the choice of the points kept.
 #include "gpx/PointSelection.h"
+#include "route/Route.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
+#include <numbers>
 
 using namespace gpx;
 
@@ -33,6 +37,53 @@ QList<WaypointMatch> allAgainstAll(const QList<Position> &track, const QList<Pos
                      [](const WaypointMatch &a, const WaypointMatch &b) { return a.distance < b.distance; });
     return matches;
 }
+
+// A walker's hours from point to point, written out from the rule: 5 km/h
+// under a 4 % gradient, 4 km/h from 4 % to under 10 %, 3 km/h from 10 % to
+// 100 %; steeper than that, the speed of the leg before.
+double walkedHours(const QList<double> &distances, const QList<double> &altitudes, const QList<int> &points)
+{
+    double hours = 0;
+    double kmPerHour = 3;
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const double along = distances[points[k]] - distances[points[k - 1]];
+        const double rise = std::abs(altitudes[points[k]] - altitudes[points[k - 1]]);
+        if (along <= 0)
+            continue;
+        const double percent = 100 * rise / along;
+        if (percent < 3.9999999)
+            kmPerHour = 5;
+        else if (percent < 9.9999999)
+            kmPerHour = 4;
+        else if (percent <= 100)
+            kmPerHour = 3;
+        hours += along / 1000 / kmPerHour;
+    }
+    return hours;
+}
+
+QList<int> everyIndex(qsizetype n)
+{
+    QList<int> all;
+    for (int i = 0; i < n; ++i)
+        all.append(i);
+    return all;
+}
+
+// A long walk, a point every 20 m: a hill of 250 m over its length, with
+// ripples of `ripple` metres every `wavelength` metres.
+struct RippledWalk
+{
+    QList<double> distances, altitudes;
+    RippledWalk(double length, double ripple, double wavelength)
+    {
+        for (double d = 0; d <= length; d += 20) {
+            distances.append(d);
+            altitudes.append(1000 + 250 * std::sin(2 * std::numbers::pi * d / length) +
+                             ripple * std::sin(2 * std::numbers::pi * d / wavelength));
+        }
+    }
+};
 
 } // namespace
 
@@ -179,6 +230,169 @@ private slots:
         for (qsizetype i = 0; i < altitudes.size(); ++i)
             distances.append(double(i));
         QCOMPARE(selectPoints(distances, altitudes, required, limit), kept);
+    }
+
+    // Legs worked out by hand: 1 km at 3.99 % is 0.2 h, at 4 % 0.25 h, 500 m
+    // at 10 % 0.5 / 3 h.
+    void walkingTime_data()
+    {
+        QTest::addColumn<QList<double>>("distances");
+        QTest::addColumn<QList<double>>("altitudes");
+        QTest::addColumn<double>("hours");
+        QTest::newRow("just under 4 %") << QList<double>{0, 1000} << QList<double>{1000, 1039.9} << 0.2;
+        QTest::newRow("4 % up") << QList<double>{0, 1000} << QList<double>{1000, 1040} << 0.25;
+        QTest::newRow("4 % down") << QList<double>{0, 1000} << QList<double>{1040, 1000} << 0.25;
+        QTest::newRow("10 %") << QList<double>{0, 500} << QList<double>{1000, 1050} << 0.5 / 3;
+        // 1 km at 4 %, then 10 m rising 20 m at the same 4 km/h: 0.25 + 0.0025.
+        QTest::newRow("beyond 100 %, the leg before's speed")
+            << QList<double>{0, 1000, 1010} << QList<double>{1000, 1040, 1060} << 0.2525;
+        // 10 m at 200 % at 3 km/h, then 1 km flat.
+        QTest::newRow("beyond 100 % first")
+            << QList<double>{0, 10, 1010} << QList<double>{1000, 1020, 1020} << 0.01 / 3 + 0.2;
+        QTest::newRow("a leg of no length")
+            << QList<double>{0, 0, 1000} << QList<double>{1000, 1050, 1050} << 0.2;
+    }
+    void walkingTime()
+    {
+        QFETCH(QList<double>, distances);
+        QFETCH(QList<double>, altitudes);
+        QFETCH(double, hours);
+        const double got = walkingHours(distances, altitudes, everyIndex(distances.size()));
+        QVERIFY2(std::abs(got - hours) < 1e-9, qPrintable(QString::number(got, 'g', 12)));
+    }
+
+    void relief_data()
+    {
+        QTest::addColumn<QList<double>>("altitudes");
+        QTest::addColumn<QList<int>>("points");
+        // A 30 m summit (2), a 30 m low (4) between it and the climb to the
+        // end; the 20 m bump (5) and the low after it (6) are too small.
+        QTest::newRow("30 m in, 20 m out")
+            << QList<double>{1000, 1015, 1030, 1015, 1000, 1020, 1000, 1020, 1040, 1060} << QList<int>{2, 4};
+        QTest::newRow("exactly 25 m") << QList<double>{1000, 1025, 1000} << QList<int>{1};
+        QTest::newRow("24.9 m") << QList<double>{1000, 1024.9, 1000} << QList<int>{};
+        QTest::newRow("a flat top counts once, at its start")
+            << QList<double>{1000, 1030, 1030, 1000} << QList<int>{1};
+        // 1100 is 100 m above the start but only 20 m above the saddle before
+        // the higher 1120.
+        QTest::newRow("down to the higher ground, not to the end")
+            << QList<double>{1000, 1100, 1080, 1120, 1000} << QList<int>{3};
+        // The low of 100 m, then the summit and the low of 30 m, in order.
+        QTest::newRow("most relief first")
+            << QList<double>{1100, 1000, 1060, 1030, 1100} << QList<int>{1, 2, 3};
+    }
+    void relief()
+    {
+        QFETCH(QList<double>, altitudes);
+        QFETCH(QList<int>, points);
+        QCOMPARE(summitsAndLows(altitudes, MinimumRelief), points);
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QList<double>>("distances");
+        QTest::addColumn<QList<double>>("altitudes");
+        QTest::addColumn<QList<int>>("named");
+        QTest::addColumn<bool>("planned");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QList<int>>("kept");
+        const QList<double> every100{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        const QList<double> flat(11, 1000.0);
+        // 1.2 km is room for four points.
+        QTest::newRow("no more points than the length needs")
+            << QList<double>{0, 400, 800, 1200} << QList<double>{1000, 1100, 1050, 1200} << QList<int>{}
+            << false << 50 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("a waypoint's point beyond the spacing")
+            << every100 << flat << QList<int>{4} << false << 50 << QList<int>{0, 4, 10};
+        QTest::newRow("planned points all kept")
+            << every100 << flat << QList<int>{} << true << 50 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        // 500 m: room for the ends only; the lowest (998) and highest (1003) stay.
+        QTest::newRow("the highest and the lowest")
+            << every100.mid(0, 6) << QList<double>{1000, 998, 1000, 1000, 1003, 1000} << QList<int>{} << false
+            << 50 << QList<int>{0, 1, 4, 5};
+        // Three points: the summit goes before the point furthest off the
+        // chord (6, 40 m off against its 16.7 m).
+        QTest::newRow("the summit before the shape")
+            << every100.mid(0, 10)
+            << QList<double>{1000, 1015, 1030, 1015, 1000, 1020, 1000, 1020, 1040, 1060} << QList<int>{}
+            << false << 3 << QList<int>{0, 2, 9};
+        // 889 m, room for two: 0.2223 h over them against 0.2389 h over
+        // every point; 5, then 3, then 2 furthest off the chords bring it to 0.2408 h.
+        QTest::newRow("points added for the walking time")
+            << QList<double>{0, 111, 333, 444, 555, 778, 889}
+            << QList<double>{1000, 1020, 1020, 1050, 1040, 1030, 1060} << QList<int>{} << false << 50
+            << QList<int>{0, 2, 3, 5, 6};
+    }
+    void choice()
+    {
+        QFETCH(QList<double>, distances);
+        QFETCH(QList<double>, altitudes);
+        QFETCH(QList<int>, named);
+        QFETCH(bool, planned);
+        QFETCH(int, limit);
+        QFETCH(QList<int>, kept);
+        QCOMPARE(choosePoints(distances, altitudes, named,
+                              planned ? PointSource::Planned : PointSource::Recorded, limit),
+                 kept);
+    }
+
+    // Gentle waves (4 m every kilometre, a point every 50 m) walked at 5 km/h
+    // whatever is kept: one point per 300 m, more for waypoints, 50 at most.
+    void spacing_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QList<int>>("named");
+        QTest::addColumn<int>("points");
+        QTest::newRow("3 km") << 3000.0 << QList<int>{} << 10;
+        QTest::newRow("3 km and five waypoints") << 3000.0 << QList<int>{7, 13, 29, 41, 55} << 15;
+        QTest::newRow("6 km") << 6000.0 << QList<int>{} << 20;
+        QTest::newRow("30 km") << 30000.0 << QList<int>{} << 50;
+    }
+    void spacing()
+    {
+        QFETCH(double, length);
+        QFETCH(QList<int>, named);
+        QFETCH(int, points);
+        QList<double> distances, altitudes;
+        for (double d = 0; d <= length; d += 50) {
+            distances.append(d);
+            altitudes.append(1000 + 4 * std::sin(2 * std::numbers::pi * d / 1000));
+        }
+        const QList<int> kept = choosePoints(distances, altitudes, named, PointSource::Recorded, 50);
+        QCOMPARE(kept.size(), points);
+        QCOMPARE(kept.first(), 0);
+        QCOMPARE(kept.last(), int(distances.size() - 1));
+        for (int index : named)
+            QVERIFY2(kept.contains(index), qPrintable(QString::number(index)));
+    }
+
+    // 9 km with 8 m ripples every 170 m: one point per 300 m walks it 2.4 %
+    // off; the shape points added bring it within 3 % of every point's time.
+    void walkingTimeBound()
+    {
+        const RippledWalk walk(9000, 8, 170);
+        const QList<int> kept =
+            choosePoints(walk.distances, walk.altitudes, {}, PointSource::Recorded, route::MaxPoints);
+        const double everyPoint =
+            walkedHours(walk.distances, walk.altitudes, everyIndex(walk.distances.size()));
+        const double chosen = walkedHours(walk.distances, walk.altitudes, kept);
+        QVERIFY2(std::abs(chosen - everyPoint) <= 0.03 * everyPoint,
+                 qPrintable(QString::number(chosen) + " h, " + QString::number(everyPoint) + " h"));
+        QVERIFY2(kept.size() > 30 && kept.size() <= 50, qPrintable(QString::number(kept.size())));
+    }
+
+    // Ripples of 5 m every 100 m that no 50 points follow: the limit holds,
+    // the time stays off.
+    void limitOverTime()
+    {
+        const RippledWalk walk(9000, 5, 100);
+        const QList<int> kept =
+            choosePoints(walk.distances, walk.altitudes, {}, PointSource::Recorded, route::MaxPoints);
+        QCOMPARE(kept.size(), 50);
+        QCOMPARE(kept.last(), int(walk.distances.size() - 1));
+        const double everyPoint =
+            walkedHours(walk.distances, walk.altitudes, everyIndex(walk.distances.size()));
+        QVERIFY(std::abs(walkedHours(walk.distances, walk.altitudes, kept) - everyPoint) > 0.03 * everyPoint);
     }
 };
 
