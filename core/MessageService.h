@@ -19,14 +19,16 @@ public:
     {
         Ok,
         YesNoCancel,
-        YesNo
+        YesNo,
+        YesNoOther // Yes, No and a third choice named by Box::otherButton
     };
     enum class Answer
     {
         Ok,
         Yes,
         No,
-        Cancel
+        Cancel,
+        Other
     };
     enum class Icon
     {
@@ -44,6 +46,7 @@ public:
         // The window whose command asks: the box is transient for it and leaves
         // it in front when it closes. None: the service guesses one.
         QWidget *window = nullptr;
+        QString otherButton = {}; // the words of YesNoOther's third button
     };
 
     struct Input

@@ -42,6 +42,8 @@ QString settingKey(Setting setting)
         return QStringLiteral("itineraire/Metres");
     case Setting::WindowGeometry:
         return QStringLiteral("fenetre/Geometrie");
+    case Setting::WalkerPace:
+        return QStringLiteral("itineraire/Allures");
     }
     return QString();
 }

@@ -32,6 +32,7 @@ enum class Setting
     DrawingOptions,      // the drawing check boxes ticked
     MetresUnit,          // whether legs are typed in metres ("Mètres") rather than km
     WindowGeometry,      // the main window's place and size when it is not maximised
+    WalkerPace, // the walker's own pace kept from recorded walks (gpx::WalkerPace's text); empty: none
 };
 
 QString settingKey(Setting setting);

@@ -169,7 +169,9 @@ void SheetFlow::placeHeading(const QTimeZone &zone)
         place(Role::Setting, QStringLiteral("Départ : ") + m_sheet.departure, m_text);
     if (const QString speeds = speedsText(m_sheet); !speeds.isEmpty())
         place(Role::Setting, speeds, m_text);
-    place(Role::Setting, estimatesLine(m_sheet), m_text);
+    place(Role::Setting, estimatesLine(m_sheet, m_sheet.keptRates), m_text);
+    if (m_sheet.keptRates)
+        place(Role::Setting, keptRatesLine(*m_sheet.keptRates), m_text);
     if (!m_sheet.pause.isEmpty())
         place(Role::Setting, QStringLiteral("Pause : ") + m_sheet.pause, m_text);
     if (const std::optional<SunsetNotice> sunset = sunsetNotice(m_sheet, zone)) {
@@ -193,7 +195,7 @@ void SheetFlow::placeProfile()
 
 void SheetFlow::placeTable()
 {
-    m_cells = itineraryTable(m_sheet.points);
+    m_cells = itineraryTable(m_sheet.points, m_sheet.keptRates);
     m_heads = shape(m_cells.heads);
     QList<ShapedCells> rows;
     rows.reserve(m_cells.rows.size());

@@ -44,7 +44,7 @@ Row emptyRow(SheetTable::Kind kind)
 }
 
 // The first point walks no leg: only its own distance, when it has one.
-Row pointRow(const route::ItineraryPoint &point, bool first, bool last)
+Row pointRow(const route::ItineraryPoint &point, bool first, bool last, const route::WalkingRates &rates)
 {
     Row row = emptyRow(SheetTable::Kind::Point);
     QStringList &c = row.cells;
@@ -62,7 +62,7 @@ Row pointRow(const route::ItineraryPoint &point, bool first, bool last)
     c[SheetTable::Descent] = metres(point.descentMetres);
     c[SheetTable::Time] = legDurationText(point.legHours);
     c[SheetTable::Cumulative] = legDurationText(point.walkingHours);
-    if (const std::optional<double> standard = standardLegHours(point))
+    if (const std::optional<double> standard = standardLegHours(point, rates))
         c[SheetTable::Standard] = legDurationText(*standard);
     return row;
 }
@@ -80,7 +80,7 @@ Row pauseRow(const route::ItineraryPoint &point)
 }
 
 // The sums of the columns above it; the walking time by both rules.
-Row totalRow(const QList<route::ItineraryPoint> &points)
+Row totalRow(const QList<route::ItineraryPoint> &points, const route::WalkingRates &rates)
 {
     double ascent = 0.0;
     double descent = 0.0;
@@ -95,14 +95,16 @@ Row totalRow(const QList<route::ItineraryPoint> &points)
     c[SheetTable::Ascent] = metres(ascent);
     c[SheetTable::Descent] = metres(descent);
     c[SheetTable::Cumulative] = legDurationText(points.last().walkingHours);
-    c[SheetTable::Standard] = legDurationText(standardWalkHours(points));
+    c[SheetTable::Standard] = legDurationText(standardWalkHours(points, rates));
     return row;
 }
 
 } // namespace
 
-SheetTable itineraryTable(const QList<route::ItineraryPoint> &points)
+SheetTable itineraryTable(const QList<route::ItineraryPoint> &points,
+                          const std::optional<route::KeptRates> &kept)
 {
+    const route::WalkingRates rates = kept ? kept->rates : route::WalkingRates();
     SheetTable table;
     table.heads = {QStringLiteral("N°"),        QStringLiteral("Étape"),    QStringLiteral("Altitude"),
                    QStringLiteral("Distance"),  QStringLiteral("Montée"),   QStringLiteral("Descente"),
@@ -112,11 +114,11 @@ SheetTable itineraryTable(const QList<route::ItineraryPoint> &points)
         return table;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const route::ItineraryPoint &point = points[i];
-        table.rows << pointRow(point, i == 0, i == points.size() - 1);
+        table.rows << pointRow(point, i == 0, i == points.size() - 1, rates);
         if (point.pauseMinutes > 0.0)
             table.rows << pauseRow(point);
     }
-    table.rows << totalRow(points);
+    table.rows << totalRow(points, rates);
     return table;
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "route/Itinerary.h"
+#include "route/WalkingStandard.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace editor {
 
@@ -49,7 +52,9 @@ struct SheetTable
     static bool isText(int column) { return column == Stage || column == Remarks; }
 };
 
-// Decimals with the separator of QLocale(), times by route::hoursAndMinutes.
-SheetTable itineraryTable(const QList<route::ItineraryPoint> &points);
+// Decimals with the separator of QLocale(), times by route::hoursAndMinutes;
+// the standard's column at the walker's kept rates when given.
+SheetTable itineraryTable(const QList<route::ItineraryPoint> &points,
+                          const std::optional<route::KeptRates> &kept = std::nullopt);
 
 } // namespace editor

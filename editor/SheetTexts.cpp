@@ -5,6 +5,8 @@
 #include "route/Sunset.h"
 #include "route/WalkingStandard.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace editor {
@@ -59,28 +61,39 @@ QString timeOfDayText(double hours)
     return QStringLiteral("J") + QString::number(day + 1.0, 'f', 0) + QLatin1Char(' ') + clock;
 }
 
-std::optional<double> standardLegHours(const route::ItineraryPoint &point)
+std::optional<double> standardLegHours(const route::ItineraryPoint &point, const route::WalkingRates &rates)
 {
     if (point.number <= 1)
         return std::nullopt;
-    return route::standardHours(point.legKm, point.ascentMetres, point.descentMetres);
+    return route::standardHours(point.legKm, point.ascentMetres, point.descentMetres, rates);
 }
 
-double standardWalkHours(const QList<route::ItineraryPoint> &points)
+double standardWalkHours(const QList<route::ItineraryPoint> &points, const route::WalkingRates &rates)
 {
     double sum = 0.0;
     for (const route::ItineraryPoint &point : points)
-        sum += standardLegHours(point).value_or(0.0);
+        sum += standardLegHours(point, rates).value_or(0.0);
     return sum;
 }
 
-QString estimatesLine(const WalkSheet &sheet)
+QString estimatesLine(const WalkSheet &sheet, const std::optional<route::KeptRates> &kept)
 {
     if (sheet.points.isEmpty())
         return {};
     return QStringLiteral("Marche (vitesses V1 V2 V3) : ") +
-           walkDurationText(sheet.points.last().walkingHours) + QStringLiteral(" — DIN 33466 : ") +
-           walkDurationText(standardWalkHours(sheet.points));
+           walkDurationText(sheet.points.last().walkingHours) +
+           (kept ? QStringLiteral(" — DIN 33466, vos allures : ") : QStringLiteral(" — DIN 33466 : ")) +
+           walkDurationText(standardWalkHours(sheet.points, kept ? kept->rates : route::WalkingRates()));
+}
+
+QString keptRatesLine(const route::KeptRates &kept)
+{
+    const route::WalkingRates &rates = kept.rates;
+    return QStringLiteral("Vos allures, ") + route::keptRatesSource(kept.walks, kept.hours) +
+           QStringLiteral(" : %1 km/h, montée %2 m/h, descente %3 m/h")
+               .arg(QLocale().toString(rates.kmPerHour, 'f', 1),
+                    QString::number(std::round(rates.ascentMetresPerHour), 'f', 0),
+                    QString::number(std::round(rates.descentMetresPerHour), 'f', 0));
 }
 
 std::optional<SunsetNotice> sunsetNotice(const WalkSheet &sheet, const QTimeZone &zone)

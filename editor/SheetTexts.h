@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/WalkSheet.h"
+#include "route/WalkingStandard.h"
 
 #include <QList>
 #include <QString>
@@ -24,12 +25,19 @@ QString walkDurationText(double hours);
 QString timeOfDayText(double hours);
 
 // The DIN 33466 time of the leg ending at a point, and of the whole walk: the
-// sum of the legs (the first point's own distance is not walked).
-std::optional<double> standardLegHours(const route::ItineraryPoint &point);
-double standardWalkHours(const QList<route::ItineraryPoint> &points);
+// sum of the legs (the first point's own distance is not walked); at the
+// walker's kept rates when given.
+std::optional<double> standardLegHours(const route::ItineraryPoint &point,
+                                       const route::WalkingRates &rates = {});
+double standardWalkHours(const QList<route::ItineraryPoint> &points, const route::WalkingRates &rates = {});
 
-// « Marche (vitesses V1 V2 V3) : 05 h 52 — DIN 33466 : 06 h 46 »
-QString estimatesLine(const WalkSheet &sheet);
+// « Marche (vitesses V1 V2 V3) : 05 h 52 — DIN 33466 : 06 h 46 », and with
+// kept rates « ... — DIN 33466, vos allures : 06 h 10 ».
+QString estimatesLine(const WalkSheet &sheet, const std::optional<route::KeptRates> &kept = std::nullopt);
+// Whose rates those are, on a line of its own so that the estimates fit the
+// page: « Vos allures, d'après 3 marches, 14 h 20 de marche : 4,5 km/h,
+// montée 350 m/h, descente 460 m/h », decimals with the separator of QLocale().
+QString keptRatesLine(const route::KeptRates &kept);
 
 // The sunset at the start on the day the report was made, against the
 // arrival: route::sunsetLine's text, late when the arrival is after it.

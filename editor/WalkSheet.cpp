@@ -20,6 +20,7 @@ namespace {
 // of them is the sheet's, and must then read whole.
 const QString PointHead = QStringLiteral("Étape : ");
 const QString PositionHead = QStringLiteral("Position : ");
+const QString RatesHead = QStringLiteral("Allures : ");
 
 // The text of a line written as one quoted record, or nothing.
 std::optional<QString> recordText(QStringView line)
@@ -49,8 +50,8 @@ std::optional<QDateTime> madeAt(const QString &record)
 
 bool isSheetRecord(const QString &record)
 {
-    static const QStringList heads = {records::Title, records::Departure, records::Speeds,
-                                      records::Pause, PointHead,          PositionHead};
+    static const QStringList heads = {records::Title, records::Departure, records::Speeds, records::Pause,
+                                      PointHead,      PositionHead,       RatesHead};
     return std::any_of(heads.begin(), heads.end(), [&](const QString &h) { return record.startsWith(h); });
 }
 
@@ -64,6 +65,10 @@ bool readSetting(const QString &record, WalkSheet &sheet, QString &title)
     if (record.startsWith(records::Departure)) {
         sheet.departure = record.mid(records::Departure.size()).trimmed();
         return true;
+    }
+    if (record.startsWith(RatesHead)) {
+        sheet.keptRates = route::parseKeptRatesRecord(record);
+        return sheet.keptRates.has_value();
     }
     if (record.startsWith(records::Pause)) {
         sheet.pause = record.mid(records::Pause.size()).trimmed();

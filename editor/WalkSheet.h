@@ -2,6 +2,7 @@
 #pragma once
 
 #include "route/Itinerary.h"
+#include "route/WalkingStandard.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,6 +23,7 @@ struct WalkSheet
     QString pause;                             // "120 mn au point 4" or "aucune"; empty when not said
     QList<route::ItineraryPoint> points;       // numbered 1..n, at least one
     std::optional<route::StartPosition> start; // a route from a GPX file
+    std::optional<route::KeptRates> keptRates; // the walker's own rates for the DIN 33466 column
 
     friend bool operator==(const WalkSheet &, const WalkSheet &) = default;
 };

@@ -114,7 +114,7 @@ QString pointName(const QList<GpxPoint> &points, int i, const QList<WaypointMatc
 }
 
 ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWaypoints,
-                     const QString &fallbackName)
+                     const QString &fallbackName, PointSource pointSource)
 {
     const QList<GpxPoint> &points = source.points;
     const QList<Position> track = positions(points);
@@ -126,10 +126,16 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
             named.append(w);
     }
     const QList<WaypointMatch> matches = nearbyWaypoints(track, positions(named));
-    QList<int> required{profile.highest, profile.lowest};
+    // The waypoints' points, nearest first, then the points named in the track itself.
+    QList<int> wanted;
     for (const WaypointMatch &match : matches)
-        required.append(match.point);
-    const QList<int> kept = selectPoints(profile.distances, profile.smooth, required, route::MaxPoints);
+        wanted.append(match.point);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (!points[i].name.isEmpty())
+            wanted.append(int(i));
+    }
+    const QList<int> kept =
+        choosePoints(profile.distances, profile.smooth, wanted, pointSource, route::MaxPoints);
 
     ImportedRoute imported;
     imported.name = source.name.isEmpty() ? fallbackName : source.name;
@@ -148,6 +154,8 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
         point.legKm = k == 0 ? 0.0 : double(metres - previousMetres) / 1000.0;
         previousMetres = metres;
         imported.route.points.append(point);
+        imported.positions.append(
+            route::StartPosition{points[i].position.latitude, points[i].position.longitude});
     }
     imported.lengthMetres = previousMetres;
     imported.start =
@@ -209,11 +217,13 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
         if (!hasElevation(points))
             continue;
         // The waypoints name the points of a route or track, not their own.
-        result.route =
-            reduce(candidate.sequence, candidate.ofWaypoints ? QList<GpxPoint>() : doc.waypoints, doc.name);
+        result.route = reduce(candidate.sequence, candidate.ofWaypoints ? QList<GpxPoint>() : doc.waypoints,
+                              doc.name, candidate.tracks > 0 ? PointSource::Recorded : PointSource::Planned);
         result.route->trackCount = candidate.tracks;
         result.route->waypointCount = candidate.ofWaypoints ? int(points.size()) : 0;
         result.route->wildPointsDropped = candidate.dropped;
+        if (candidate.tracks > 0)
+            result.route->track = points;
         return result;
     }
     result.error = twoPoints ? noElevationsText(fileName) : tooFewPointsText(fileName);

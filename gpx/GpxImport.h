@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/FileStore.h"
+#include "gpx/GpxParser.h"
 #include "gpx/TrackClimb.h"
 #include "gpx/WalkSpeeds.h"
 #include "route/ClimbDescent.h"
@@ -37,6 +38,11 @@ struct ImportedRoute
     QList<route::ClimbDescent> legClimbs;
     // The first point's place, for the sun at the start.
     std::optional<route::StartPosition> start;
+    // Where each kept point lies, in route order.
+    QList<route::StartPosition> positions;
+    // Every point of the joined tracks the route was read from, wild fixes
+    // left out; empty for a route or waypoints.
+    QList<GpxPoint> track;
     int trackCount = 0;        // tracks joined; 0 for a route or waypoints
     int waypointCount = 0;     // waypoints read when they are the route; 0 otherwise
     int wildPointsDropped = 0; // fixes left out by withoutWildPoints

@@ -39,8 +39,9 @@ private:
     const QList<double> &m_elevations;
 };
 
-// The absolute gradient in percent of the leg from `from` to `to` (metres along
-// the track), over the straightest window of GradientReach metres holding it.
+// The gradient in percent of the leg from `from` to `to` (metres along the
+// track), over the straightest window of GradientReach metres holding it;
+// negative going down.
 double legGradient(const Profile &profile, double from, double to)
 {
     const double total = profile.length();
@@ -61,7 +62,7 @@ double legGradient(const Profile &profile, double from, double to)
             bend = std::max(bend, std::fabs(profile.at(lo + q * (hi - lo)) - (start + q * (end - start))));
         if (bestBend < 0.0 || bend < bestBend) {
             bestBend = bend;
-            best = hi > lo ? 100.0 * std::fabs(end - start) / (hi - lo) : 0.0;
+            best = hi > lo ? 100.0 * (end - start) / (hi - lo) : 0.0;
         }
     }
     return best;
@@ -92,6 +93,8 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
 
     std::array<double, 3> metres{};
     std::array<double, 3> seconds{};
+    double climbed = 0.0, climbingSeconds = 0.0;
+    double descended = 0.0, descendingSeconds = 0.0;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const std::optional<QDateTime> &start = points[i - 1].time;
         const std::optional<QDateTime> &end = points[i].time;
@@ -106,11 +109,22 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
         const double kmh = leg / elapsed * 3.6;
         if (kmh < StopSpeedKmh || kmh > GlitchSpeedKmh)
             continue;
-        const std::optional<int> c = gradientClass(legGradient(profile, distances[i - 1], distances[i]));
+        const double gradient = legGradient(profile, distances[i - 1], distances[i]);
+        const std::optional<int> c = gradientClass(std::fabs(gradient));
         if (!c)
             continue;
         metres[*c] += leg;
         seconds[*c] += elapsed;
+        if (*c == 2) {
+            const double rise = elevations[i] - elevations[i - 1];
+            if (gradient > 0.0) {
+                climbed += std::max(0.0, rise);
+                climbingSeconds += elapsed;
+            } else {
+                descended += std::max(0.0, -rise);
+                descendingSeconds += elapsed;
+            }
+        }
     }
 
     WalkSpeeds speeds;
@@ -129,6 +143,20 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
     }
     if (!any)
         return std::nullopt;
+    speeds.walkingHours = (seconds[0] + seconds[1] + seconds[2]) / 3600.0;
+    // On the flat the standard's time is the horizontal one: its speed is V1's.
+    speeds.flatKmh = speeds.kmh[0];
+    const auto rate = [](double height, double elapsed, double low, double high) -> std::optional<double> {
+        if (height < MinRateMetres || elapsed <= 0.0)
+            return std::nullopt;
+        const double perHour = std::round(height / (elapsed / 3600.0));
+        if (perHour < low || perHour > high)
+            return std::nullopt;
+        return perHour;
+    };
+    speeds.ascentMetresPerHour = rate(climbed, climbingSeconds, MinPlausibleAscent, MaxPlausibleAscent);
+    speeds.descentMetresPerHour =
+        rate(descended, descendingSeconds, MinPlausibleDescent, MaxPlausibleDescent);
     return speeds;
 }
 

@@ -34,6 +34,16 @@ constexpr double MaxGradient = 100.0;
 // A class speed outside this range is no walker's: it is not offered.
 constexpr double MinPlausibleKmh = 0.5;
 constexpr double MaxPlausibleKmh = 8.0;
+// The hiking standard's rates are learned on the stretches where its formula
+// takes the walker's pace: flat ones (V1's class) for the speed, steep ones
+// (V3's) for the climbing and descending rates, where the vertical time is the
+// larger part. Fewer metres than these give no rate; a rate outside its range
+// is no walker's either.
+constexpr double MinRateMetres = 100.0; // of climb, or of descent
+constexpr double MinPlausibleAscent = 100.0;
+constexpr double MaxPlausibleAscent = 1500.0;
+constexpr double MinPlausibleDescent = 100.0;
+constexpr double MaxPlausibleDescent = 2000.0;
 
 // The speeds of a recorded walk for V1, V2 and V3, in km/h rounded to 0.1.
 struct WalkSpeeds
@@ -43,6 +53,15 @@ struct WalkSpeeds
     std::array<std::optional<double>, 3> kmh;
     // Measured but outside that range: its box keeps its value.
     std::array<std::optional<double>, 3> implausible;
+    // The standard's rates: flat speed (km/h, to 0.1) from V1's walking, metres
+    // climbed and descended an hour (whole) on steep climbs and descents. None
+    // from too little walking (MinClassMetres flat, MinRateMetres of climb or
+    // descent) or outside their plausible ranges.
+    std::optional<double> flatKmh;
+    std::optional<double> ascentMetresPerHour;
+    std::optional<double> descentMetresPerHour;
+    // The time walked, stops and glitches left out.
+    double walkingHours = 0.0;
 
     // No class with a measured speed was left out: « Oui » can be the default.
     bool allPlausible() const { return !implausible[0] && !implausible[1] && !implausible[2]; }
@@ -58,6 +77,7 @@ struct WalkSpeeds
 // The drawing walks a leg at the speed of its class whether it climbs or
 // descends, so V3 is learned from steep climbs and steep descents together:
 // walked again at that speed, the steep stretches take the recorded time.
+// A steep leg climbs or descends by its own elevations' difference.
 // Nothing when the track has no times or no elevations, or when no class has
 // a plausible speed.
 std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points);

@@ -14,6 +14,7 @@ namespace {
 
 const QString PointHead = QStringLiteral("Étape : ");
 const QString PositionHead = QStringLiteral("Position : ");
+const QString RatesHead = QStringLiteral("Allures : ");
 const QString Separator = QStringLiteral(" ; ");
 constexpr int PointNumbers = 11; // the fields before the name
 
@@ -117,6 +118,35 @@ std::optional<StartPosition> parseStartPositionRecord(QStringView record)
     if (!latitude || !longitude || std::fabs(*latitude) > 90.0 || std::fabs(*longitude) > 180.0)
         return std::nullopt;
     return StartPosition{*latitude, *longitude};
+}
+
+QString keptRatesRecord(const KeptRates &kept)
+{
+    const QStringList fields = {number(kept.rates.kmPerHour), number(kept.rates.ascentMetresPerHour),
+                                number(kept.rates.descentMetresPerHour), QString::number(kept.walks),
+                                number(kept.hours)};
+    return RatesHead + fields.join(Separator);
+}
+
+std::optional<KeptRates> parseKeptRatesRecord(QStringView record)
+{
+    const std::optional<QList<QStringView>> fields = fieldsAfter(record, RatesHead, 4);
+    if (!fields)
+        return std::nullopt;
+    double values[5];
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<double> value = readNumber(fields->at(i));
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] <= 0.0)
+            return std::nullopt;
+    }
+    if (values[3] < 1 || values[3] > 1e6 || values[3] != std::floor(values[3]) || values[4] < 0.0)
+        return std::nullopt;
+    return KeptRates{{values[0], values[1], values[2]}, int(values[3]), values[4]};
 }
 
 } // namespace route

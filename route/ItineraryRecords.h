@@ -2,6 +2,7 @@
 #pragma once
 
 #include "route/Itinerary.h"
+#include "route/WalkingStandard.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,5 +30,12 @@ std::optional<ItineraryPoint> parseItineraryRecord(QStringView record);
 
 QString startPositionRecord(const StartPosition &position);
 std::optional<StartPosition> parseStartPositionRecord(QStringView record);
+
+// The walker's kept rates for the standard's column, when there are some:
+//     Allures : 4.2 ; 350 ; 480 ; 3 ; 14.333333333333334
+// flat speed (km/h), ascent and descent (m/h), walks, walking hours. Rates
+// that are not positive, or a count of walks under one, read as no record.
+QString keptRatesRecord(const KeptRates &kept);
+std::optional<KeptRates> parseKeptRatesRecord(QStringView record);
 
 } // namespace route

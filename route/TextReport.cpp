@@ -65,6 +65,8 @@ QStringList reportLines(const QDateTime &now, const QString &selectedName, const
                                             .arg(core::generalNumber(settings.pauseMinutes))
                                             .arg(settings.pausePoint)
                                       : records::NoPause);
+    if (settings.keptRates)
+        lines << keptRatesRecord(*settings.keptRates);
     for (const ItineraryPoint &point : settings.itinerary.points)
         lines << itineraryRecord(point);
     if (settings.start)

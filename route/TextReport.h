@@ -2,6 +2,7 @@
 #pragma once
 
 #include "route/Itinerary.h"
+#include "route/WalkingStandard.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,14 +33,17 @@ struct SheetSettings
     int pausePoint = 0;
     Itinerary itinerary;                // the drawing the lists show
     std::optional<StartPosition> start; // where a GPX route starts
+    // The walker's own rates for the standard's column, when kept.
+    std::optional<KeptRates> keptRates = {};
 };
 
 // The lines above, then the summary lines, then the sheet's records
 // (core/ReportRecords.h): the title (« Itinéraire » for a route without a
 // name), the departure time, the three speeds and the pause, « aucune » unless
 // the itinerary has a pause line at the pause point, numbers with the locale's
-// decimal separator; then one record a point of the itinerary and the start's
-// position when known (route/ItineraryRecords.h).
+// decimal separator; the kept rates when there are some; then one record a
+// point of the itinerary and the start's position when known
+// (route/ItineraryRecords.h).
 QStringList reportLines(const QDateTime &now, const QString &selectedName, const QStringList &itinerary,
                         const QStringList &summary, const SheetSettings &settings);
 

@@ -5,6 +5,7 @@
 #include "editor/FileDialogs.h"
 #include "gpx/GpxImport.h"
 #include "gpx/ReadingCaption.h"
+#include "gpx/WalkerPace.h"
 #include "gui/mainwindow/GridTyping.h"
 #include "gui/mainwindow/LibraryAccess.h"
 #include "gui/mainwindow/MainWindowControls.h"
@@ -59,24 +60,57 @@ bool GpxOpening::openFromDialog()
     return chosen && !chosen->isEmpty() && open(*chosen);
 }
 
-// A recorded walk knows the walker's pace: its speeds can replace the boxes'.
+// A recorded walk knows the walker's pace: its speeds can replace the boxes',
+// and be kept with those of the walks kept before.
 void GpxOpening::offerSpeeds(const gpx::WalkSpeeds &speeds)
 {
+    using core::MessageService;
     QLineEdit *boxes[] = {m_controls.gentleSpeedBox(), m_controls.mediumSpeedBox(),
                           m_controls.steepSpeedBox()};
-    const QString question =
-        gpx::walkSpeedsQuestion(speeds, {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()});
-    const core::MessageService::Answer answer = m_services.messages->message(
-        {question, core::MessageService::Buttons::YesNo, QString(), core::MessageService::Icon::None,
-         // A speed left out as implausible makes keeping the boxes the safer choice.
-         speeds.allPlausible() ? core::MessageService::Answer::Yes : core::MessageService::Answer::No});
-    if (answer != core::MessageService::Answer::Yes)
+    const std::array<QString, 3> boxTexts = {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()};
+    // A damaged kept pace is as none: keeping this walk starts a new one.
+    const gpx::WalkerPace kept =
+        gpx::WalkerPace::fromText(m_services.settings->text(core::Setting::WalkerPace))
+            .value_or(gpx::WalkerPace())
+            .withWalk(speeds);
+    const QString question = gpx::walkSpeedsQuestion(speeds, boxTexts) + QStringLiteral("\n\n") +
+                             gpx::keepPaceQuestion(speeds, kept, boxTexts);
+    MessageService::Box box{question, MessageService::Buttons::YesNoOther, QString(),
+                            MessageService::Icon::None,
+                            // A speed left out as implausible makes keeping the boxes the safer choice.
+                            speeds.allPlausible() ? MessageService::Answer::Yes : MessageService::Answer::No};
+    box.otherButton = gpx::KeepPaceButton;
+    const MessageService::Answer answer = m_services.messages->message(box);
+    if (answer == MessageService::Answer::Yes) {
+        for (int i = 0; i < 3; ++i) {
+            if (speeds.kmh[i])
+                boxes[i]->setText(gpx::speedText(*speeds.kmh[i]));
+        }
+    } else if (answer == MessageService::Answer::Other) {
+        // Settings that could not be read may hold a pace of the user's: it is not written over.
+        if (m_services.settings->readable())
+            m_services.settings->setText(core::Setting::WalkerPace, kept.text());
+        for (int i = 0; i < 3; ++i) {
+            if (const std::optional<double> kmh = kept.figure(gpx::WalkerPace::Figure(i)))
+                boxes[i]->setText(gpx::speedText(*kmh));
+        }
+    } else {
         return;
-    for (int i = 0; i < 3; ++i) {
-        if (speeds.kmh[i])
-            boxes[i]->setText(gpx::speedText(*speeds.kmh[i]));
     }
     m_drawing.draw();
+}
+
+void GpxOpening::forgetPace()
+{
+    if (m_services.settings->readable())
+        m_services.settings->setText(core::Setting::WalkerPace, QString());
+    const std::array<QLineEdit *, 3> boxes = {m_controls.gentleSpeedBox(), m_controls.mediumSpeedBox(),
+                                              m_controls.steepSpeedBox()};
+    for (int i = 0; i < 3; ++i)
+        boxes[i]->setText(QString::number(5 - i));
+    // The itinerary on screen follows the boxes, as after « Oui ».
+    if (m_drawing.pointCount() > 0)
+        m_drawing.draw();
 }
 
 QString GpxOpening::droppedGpxFile(const QMimeData *mime)
@@ -179,6 +213,7 @@ bool GpxOpening::open(const QString &path)
     if (const std::optional<gpx::TrackClimb> &climb = result.route->climb)
         m_drawing.setTrackClimb(route::ClimbDescent{climb->climb, climb->descent}, result.route->legClimbs);
     m_drawing.setStartPosition(result.route->start);
+    m_drawing.setPositions(result.route->positions, result.route->track);
     // The sample's pause, or a kept one, would land on any point of the new track.
     if (!m_pausePointTyped)
         m_controls.pausePointBox()->setText(QStringLiteral("0"));

@@ -52,9 +52,15 @@ public:
     // How long a reading runs before its progress box shows.
     static constexpr int ProgressDelayMs = 500;
 
+    // « Allures par défaut »: the kept pace is forgotten, V1 to V3 are 5, 4 and
+    // 3 again and the sheet's standard column takes the standard's rates.
+    void forgetPace();
+
 private:
     // The file's route read off the event thread; nothing when it was cancelled.
     std::optional<gpx::ImportResult> import(const QByteArray &bytes, const QString &fileName);
+    // « Oui » takes the walk's speeds, « Garder ces allures » also keeps them
+    // with the walks kept before, « Non » leaves everything as it was.
     void offerSpeeds(const gpx::WalkSpeeds &speeds);
 
     MainWindowControls &m_controls;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/mainwindow/MainMenu.h"
 
+#include "gpx/GpxWriter.h"
 #include "gui/about/AboutDialog.h"
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/GpxOpening.h"
@@ -146,6 +147,10 @@ void MainMenu::buildFileMenu()
     buttonItem(file, QStringLiteral("&Enregistrer dans la bibliothèque"), m_controls.saveRouteButton())
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     buttonItem(file, QStringLiteral("Enregistrer &texte"), m_controls.saveReportButton());
+    // Offered once a route is drawn, as the report is.
+    QAction *exportItem = file->addAction(QStringLiteral("E&xporter GPX..."));
+    connect(exportItem, &QAction::triggered, this, &MainMenu::exportGpx);
+    followButton(exportItem, m_controls.saveReportButton());
     QAction *print = file->addAction(QStringLiteral("&Imprimer la fiche..."));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &MainMenu::printSheet);
@@ -163,11 +168,20 @@ void MainMenu::buildRouteMenu()
     buttonItem(route, QStringLiteral("&Tracer"), m_controls.drawButton())
         ->setShortcut(QKeySequence(Qt::Key_F5));
     // It ends with a drawing: offered when « Tracer » is.
-    QAction *back = route->addAction(QStringLiteral("&Retour"));
+    // « &Renommer... » has the R.
+    QAction *back = route->addAction(QStringLiteral("R&etour"));
     back->setToolTip(QStringLiteral("Retour : inverser l'itinéraire"));
     back->setStatusTip(back->toolTip());
     connect(back, &QAction::triggered, this, &MainMenu::reverseRoute);
     followButton(back, m_controls.drawButton());
+    QAction *standardPace = route->addAction(QStringLiteral("&Allures par défaut"));
+    standardPace->setToolTip(
+        QStringLiteral("Allures par défaut : oublier vos allures gardées, V1 à V3 à 5, 4 et 3 km/h"));
+    standardPace->setStatusTip(standardPace->toolTip());
+    connect(standardPace, &QAction::triggered, this, [this] {
+        if (m_gpx)
+            m_gpx->forgetPace();
+    });
     route->addSeparator();
     buttonItem(route, QStringLiteral("&Supprimer..."), m_controls.deleteRouteButton());
     buttonItem(route, QStringLiteral("&Renommer..."), m_controls.renameRouteButton());
@@ -219,6 +233,10 @@ void MainMenu::reverseRoute()
     // A GPX track's own climb, which writing the grid forgets, walked back too.
     std::optional<route::ClimbDescent> trackClimb;
     QList<route::ClimbDescent> legClimbs;
+    // Its points' places too, which the grid's edits forget as well.
+    const QList<route::StartPosition> positions =
+        m_drawing ? m_drawing->positions() : QList<route::StartPosition>();
+    const QList<gpx::GpxPoint> track = m_drawing ? m_drawing->track() : QList<gpx::GpxPoint>();
     if (m_drawing && m_drawing->trackClimb() && m_drawing->trackLegClimbs().size() == points) {
         trackClimb = route::swapped(*m_drawing->trackClimb());
         legClimbs = route::reversedLegClimbs(m_drawing->trackLegClimbs());
@@ -231,7 +249,63 @@ void MainMenu::reverseRoute()
     }
     if (m_drawing && trackClimb)
         m_drawing->setTrackClimb(trackClimb, legClimbs);
+    // The recorded track stays as it was walked.
+    if (m_drawing && positions.size() == points) {
+        m_drawing->setPositions(QList(positions.rbegin(), positions.rend()), track);
+        // The sun sets where the way back starts.
+        m_drawing->setStartPosition(positions.last());
+    }
     m_controls.drawButton()->click();
+}
+
+void MainMenu::exportGpx()
+{
+    if (!m_drawing)
+        return;
+    // What is written is what the grid shows: a name typed since is drawn first.
+    if (m_drawing->gridChangedSinceDrawing())
+        m_controls.drawButton()->click();
+    const gpx::PlannedWalk walk{m_library.offeredName(), m_drawing->state().itinerary, m_drawing->positions(),
+                                m_drawing->track()};
+    const gpx::GpxWriting written = gpx::writeGpx(walk, m_services.clock->now());
+    if (!written.bytes) {
+        m_services.messages->message(exclamation(written.error));
+        return;
+    }
+
+    Request request;
+    request.filters = {QStringLiteral("Traces GPX (*.gpx)")};
+    request.defaultSuffix = QStringLiteral("gpx");
+    // The folder GPX files were last opened from or exported to, while it is still there.
+    const QString last = m_services.settings->text(core::Setting::GpxFolder);
+    const QString folder = !last.isEmpty() && QDir(last).exists() ? last : QDir::homePath();
+    request.proposedName = QDir(folder).filePath(gpx::gpxFileName(m_library.offeredName()));
+    const std::optional<QString> chosen = m_dialogs.saveFileName(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString path = *chosen;
+    if (!path.endsWith(QLatin1StringView(".gpx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".gpx");
+    if (!mayReplace(path))
+        return;
+    if (!m_files.write(path, *written.bytes)) {
+        m_services.messages->message(exclamation(core::writeProblemText(path, m_files.lastWriteProblem())));
+        return;
+    }
+    m_services.settings->setText(core::Setting::GpxFolder, QFileInfo(path).absolutePath());
+}
+
+bool MainMenu::mayReplace(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const core::MessageService::Answer answer = m_services.messages->message(
+        {QStringLiteral("Le fichier « %1 » existe déjà : le remplacer ?").arg(core::shownFileName(path)),
+         core::MessageService::Buttons::YesNo,
+         {},
+         core::MessageService::Icon::Exclamation,
+         core::MessageService::Answer::No});
+    return answer == core::MessageService::Answer::Yes;
 }
 
 std::optional<QString> MainMenu::openFileName(const Request &request)

@@ -79,6 +79,10 @@ private:
     void buildHelpMenu();
     // « Retour »: the grid's route walked back, then drawn.
     void reverseRoute();
+    // « Exporter GPX... »: the route drawn from a GPX file, with its times, into a GPX file.
+    void exportGpx();
+    // Asked when the file chosen is there already: true to replace it.
+    bool mayReplace(const QString &path);
     // An item that runs the button's command and follows its state.
     QAction *buttonItem(QMenu *menu, const QString &text, QPushButton *button);
     void followButton(QAction *item, QPushButton *button);

@@ -2,6 +2,7 @@
 #include "gui/mainwindow/ReportWriting.h"
 
 #include "core/TextValues.h"
+#include "gpx/WalkerPace.h"
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/LibraryAccess.h"
 #include "gui/mainwindow/MainWindowControls.h"
@@ -86,6 +87,10 @@ route::SheetSettings ReportWriting::sheetSettings(const QString &nameLine) const
     settings.pausePoint = int(std::clamp(core::numericValue(m_controls.pausePointBox()->text()), 0.0, 1e6));
     settings.itinerary = state.itinerary;
     settings.start = m_drawing.startPosition();
+    // The walker's kept pace times the sheet's DIN 33466 column; a damaged one is none.
+    if (const std::optional<gpx::WalkerPace> pace =
+            gpx::WalkerPace::fromText(m_services.settings->text(core::Setting::WalkerPace)))
+        settings.keptRates = pace->keptRates();
     return settings;
 }
 

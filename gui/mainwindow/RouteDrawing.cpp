@@ -47,6 +47,8 @@ RouteDrawing::RouteDrawing(MainWindowControls &controls, GridTyping &typing)
         m_gridChanged = true;
         m_trackClimb.reset();
         m_trackLegClimbs.clear();
+        m_positions.clear();
+        m_track.clear();
     };
     // A point's name has no height: renamed, the route still climbs as the track did.
     connect(model, &QAbstractItemModel::dataChanged, this,

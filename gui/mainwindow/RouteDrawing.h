@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gpx/GpxParser.h"
 #include "route/ClimbDescent.h"
 #include "route/Itinerary.h"
 #include "route/RouteState.h"
@@ -53,6 +54,15 @@ public:
     // route is loaded.
     void setStartPosition(std::optional<route::StartPosition> start) { m_start = start; }
     const std::optional<route::StartPosition> &startPosition() const { return m_start; }
+    // Where each point of a GPX file's route lies, and the file's whole track:
+    // kept with the route until the grid changes other than by a point's name.
+    void setPositions(QList<route::StartPosition> positions, QList<gpx::GpxPoint> track = {})
+    {
+        m_positions = std::move(positions);
+        m_track = std::move(track);
+    }
+    const QList<route::StartPosition> &positions() const { return m_positions; }
+    const QList<gpx::GpxPoint> &track() const { return m_track; }
 
     const route::RouteState &state() const { return m_state; }
     route::RouteState &state() { return m_state; }
@@ -62,6 +72,8 @@ public:
     {
         m_pointCount = points;
         m_start.reset();
+        m_positions.clear();
+        m_track.clear();
     }
 
     // The three surfaces; the scale sheet's window is loaded, hidden, the
@@ -83,6 +95,8 @@ private:
     std::optional<route::ClimbDescent> m_trackClimb;
     QList<route::ClimbDescent> m_trackLegClimbs;
     std::optional<route::StartPosition> m_start;
+    QList<route::StartPosition> m_positions;
+    QList<gpx::GpxPoint> m_track;
 };
 
 } // namespace gui

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
@@ -41,6 +42,8 @@ QMessageBox::StandardButton standardButton(MessageService::Answer answer)
         return QMessageBox::No;
     case MessageService::Answer::Cancel:
         return QMessageBox::Cancel;
+    case MessageService::Answer::Other:
+        return QMessageBox::NoButton; // not a standard button
     }
     return QMessageBox::Ok;
 }
@@ -115,16 +118,28 @@ MessageService::Answer QtMessageService::message(const Box &box)
         dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case Buttons::YesNo:
+    case Buttons::YesNoOther:
         dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    QPushButton *other = box.buttons == Buttons::YesNoOther
+                             ? dialog.addButton(box.otherButton, QMessageBox::AcceptRole)
+                             : nullptr;
     // The first button is the default unless the caller names another.
     const Answer first = box.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
-    dialog.setDefaultButton(standardButton(box.defaultButton.value_or(first)));
-    if (box.buttons == Buttons::YesNo)
+    const Answer preferred = box.defaultButton.value_or(first);
+    if (other && preferred == Answer::Other)
+        dialog.setDefaultButton(other);
+    else
+        dialog.setDefaultButton(standardButton(preferred));
+    // Closing a box that asks Yes or No is No: it changes nothing.
+    if (box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoOther)
         dialog.setEscapeButton(QMessageBox::No);
     reserveTitleWidth(dialog);
-    switch (dialog.exec()) {
+    const int pressed = dialog.exec();
+    if (other && dialog.clickedButton() == other)
+        return Answer::Other;
+    switch (pressed) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -132,6 +147,8 @@ MessageService::Answer QtMessageService::message(const Box &box)
     case QMessageBox::Cancel:
         return Answer::Cancel;
     default:
+        if (box.buttons == Buttons::YesNoOther)
+            return Answer::No;
         return box.buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
     }
 }

@@ -234,6 +234,51 @@ private slots:
                  u"Marche (vitesses V1 V2 V3) : 05 h 22 — DIN 33466 : 07 h 31"_s);
     }
 
+    // The walker's kept rates in the standard's column: flat 5 km/h, up 400 m/h,
+    // down 600 m/h, by hand leg by leg (km, up, down; horizontal h, vertical v):
+    // (1.5, 130, 0) h 0.3, v 0.325: 0.325 + 0.15 = 0.475 h = 28.5 min;
+    // (6.5, 695, 0) h 1.3, v 1.7375: 1.7375 + 0.65 = 2.3875 h = 143.25 min;
+    // (1, 0, 155) h 0.2, v 0.2583: 0.2583 + 0.1 = 0.3583 h = 21.5 min;
+    // (10, 0, 835) h 2, v 1.3917: 2 + 0.6958 = 2.6958 h = 161.75 min; in all 355 min.
+    void standardAtKeptRates_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("climb") << 1 << u"0 h 28"_s;
+        QTest::newRow("steep") << 2 << u"2 h 23"_s;
+        QTest::newRow("steep down") << 4 << u"0 h 21"_s;
+        QTest::newRow("long down") << 5 << u"2 h 41"_s;
+        QTest::newRow("totals") << 6 << u"5 h 55"_s;
+    }
+    void standardAtKeptRates()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, time);
+        const route::KeptRates kept{{5, 400, 600}, 3, 43.0 / 3};
+        const SheetTable table = itineraryTable(sheetreports::walk(), kept);
+        QCOMPARE(table.rows[row].cells[SheetTable::Standard], time);
+    }
+
+    void estimatesAtKeptRates()
+    {
+        const route::KeptRates kept{{5, 400, 600}, 3, 43.0 / 3};
+        QCOMPARE(estimatesLine(sheetOf(sheetreports::walk()), kept),
+                 u"Marche (vitesses V1 V2 V3) : 05 h 22 — DIN 33466, vos allures : 05 h 55"_s);
+        // The decimals follow QLocale(), set here both ways whatever the session's.
+        const QLocale session;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString french = keptRatesLine({{4.5, 350, 460}, 3, 43.0 / 3});
+        QLocale::setDefault(QLocale::c());
+        const QString c = keptRatesLine({{4.5, 350, 460}, 1, 2.0});
+        QLocale::setDefault(session);
+        QCOMPARE(
+            french,
+            u"Vos allures, d'après 3 marches, 14 h 20 de marche : 4,5 km/h, montée 350 m/h, descente 460 m/h"_s);
+        QCOMPARE(
+            c,
+            u"Vos allures, d'après 1 marche, 2 h 00 de marche : 4.5 km/h, montée 350 m/h, descente 460 m/h"_s);
+    }
+
     // Gavarnie on 21 December: sunset at 17 h 30 in UTC+1 (16 h 30 UTC), to two
     // minutes. The zone is the one given, whatever the machine's.
     void sunset_data()

@@ -84,7 +84,8 @@ private slots:
         const ImportedRoute &imported = *result.route;
         const QList<RoutePoint> &points = imported.route.points;
         QCOMPARE(imported.name, QStringLiteral("Tour du Pic"));
-        QCOMPARE(points.size(), 50);
+        // One point per 300 m of its 7955.6 m (26), and the three waypoints in reach.
+        QCOMPARE(points.size(), 29);
         QCOMPARE(points.first().legKm, 0.0);
         QCOMPARE(total(imported), imported.lengthMetres);
         for (const RoutePoint &p : points) {
@@ -224,13 +225,15 @@ private slots:
                    "</trk>\n";
         };
         const auto seg = [](const QByteArray &points) { return "<trkseg>" + points + "</trkseg>"; };
-        // 888.71 m in all: 1000 up to 1050, down to 1030, up to 1060.
+        // 888.71 m in all: 1000 up to 1050, down to 1030, up to 1060. Two points
+        // for its length, then, for the walking time, the feet and top of the
+        // climbs: 0.2389 h over every point, 0.2408 h over the five kept.
         QTest::newRow("three tracks")
             << (trk("", seg(trkpt(42.800, 1000) + trkpt(42.801, 1020))) +
                 trk("Col", seg(trkpt(42.803, 1020) + trkpt(42.804, 1050) + trkpt(42.805, 1040))) +
                 trk("Lac", seg(trkpt(42.807, 1030) + trkpt(42.808, 1060))))
-            << QList<double>{1000, 1020, 1020, 1050, 1040, 1030, 1060}
-            << QList<qint64>{0, 111, 222, 111, 111, 223, 111} << 80.0 << 20.0 << "Col"
+            << QList<double>{1000, 1020, 1050, 1030, 1060} << QList<qint64>{0, 333, 111, 334, 111} << 80.0
+            << 20.0 << "Col"
             << "3 traces jointes, 0,9 km";
         // 444.36 m; an empty track counts for nothing.
         QTest::newRow("two segments of one track")

@@ -178,6 +178,55 @@ private slots:
         QCOMPARE(speeds->allPlausible(), allPlausible);
     }
 
+    // The standard's rates on small tracks on the meridian, their fixes too far
+    // apart to be smoothed: a half step (49.93 m) rising 7.5 m is 15 %. Flat is
+    // V1's speed; the climbing and descending rates are the metres of the steep
+    // stretches over their hours.
+    void standardRates_data()
+    {
+        QTest::addColumn<QByteArray>("gpx");
+        QTest::addColumn<double>("flat");    // km/h, 0: none
+        QTest::addColumn<double>("ascent");  // m/h, 0: none
+        QTest::addColumn<double>("descent"); // m/h, 0: none
+        QTest::addColumn<double>("seconds"); // walked
+        // 4 steps in 300 s: 4.794 km/h; 16 half steps up 7.5 m in 75 s: 120 m in
+        // 1200 s, 360 m/h; 8 steps down 15 m in 100 s: 120 m in 800 s, 540 m/h.
+        QTest::newRow("flat, up, down")
+            << Track().walk(4, 0, 75).walk(16, 7.5, 75, 0.5).walk(8, -15, 100).gpx() << 4.8 << 360.0 << 540.0
+            << 2300.0;
+        // 12 half steps up 8 m: 96 m, under the 100 m a rate needs.
+        QTest::newRow("96 m of climb")
+            << Track().walk(4, 0, 75).walk(12, 8, 75, 0.5).gpx() << 4.8 << 0.0 << 0.0 << 1200.0;
+        // 10 half steps up 10 m in 60 s: 100 m in 600 s, 600 m/h.
+        QTest::newRow("100 m of climb")
+            << Track().walk(4, 0, 75).walk(10, 10, 60, 0.5).gpx() << 4.8 << 600.0 << 0.0 << 900.0;
+        // 120 m up in 270 s is 1600 m/h; 120 m down in 200 s, 2160 m/h: neither a walker's.
+        QTest::newRow("too fast up and down")
+            << Track().walk(4, 0, 75).walk(6, 20, 45, 0.5).walk(4, -30, 50).gpx() << 4.8 << 0.0 << 0.0
+            << 770.0;
+        // 20 steps up 6 m (6 %): 120 m, but V2's class, where the vertical time is not the larger.
+        QTest::newRow("moderate climb")
+            << Track().walk(4, 0, 75).walk(20, 6, 100).gpx() << 4.8 << 0.0 << 0.0 << 2300.0;
+        // 4 steps in 160 s is 8.988 km/h: V1 implausible, and so is the flat speed.
+        QTest::newRow("no plausible flat")
+            << Track().walk(4, 0, 40).walk(4, 6, 100).gpx() << 0.0 << 0.0 << 0.0 << 560.0;
+    }
+    void standardRates()
+    {
+        QFETCH(QByteArray, gpx);
+        QFETCH(double, flat);
+        QFETCH(double, ascent);
+        QFETCH(double, descent);
+        QFETCH(double, seconds);
+        const std::optional<WalkSpeeds> speeds = speedsOf(gpx);
+        QVERIFY(speeds);
+        const auto some = [](double value) { return value > 0 ? std::optional(value) : std::nullopt; };
+        QCOMPARE(speeds->flatKmh, some(flat));
+        QCOMPARE(speeds->ascentMetresPerHour, some(ascent));
+        QCOMPARE(speeds->descentMetresPerHour, some(descent));
+        QCOMPARE(speeds->walkingHours * 3600.0, seconds);
+    }
+
     void nothingToLearn_data()
     {
         QTest::addColumn<QByteArray>("gpx");

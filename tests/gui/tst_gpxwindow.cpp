@@ -2,6 +2,7 @@
 // A GPX file opened in the main window: the grid takes its route and draws
 // it; a file that cannot be used leaves the route on screen as it was.
 #include "core/ProgramFolder.h"
+#include "gpx/WalkerPace.h"
 #include "route/ItineraryRecords.h"
 #include "tests/gpx/GpxSamples.h"
 #include "tests/support/MainWindowFixture.h"
@@ -68,24 +69,35 @@ class TestGpxWindow : public QObject, private MainWindowFixture
     QString climbLine() const { return lines("Liste2").last(); }
 
     // The ascents and descents of the report's legs, added up.
-    std::pair<long, long> reportClimbs()
+    // The records of the text report the window writes now; none when it wrote no single report.
+    QStringList reportRecords()
     {
         // The editor it opens makes the program's folder (a test one) current.
         const QDir folder = QDir::current();
         m_window->writeReport();
-        QDir(core::programFolder()).removeRecursively();
         const QStringList reports = folder.entryList({QStringLiteral("it*.txt")});
-        if (reports.size() != 1)
-            return {-1, -1};
-        QFile report(folder.filePath(reports.first()));
-        if (!report.open(QIODevice::ReadOnly))
+        QStringList records;
+        QFile report(reports.size() == 1 ? folder.filePath(reports.first()) : QString());
+        if (report.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : report.readAll().split('\n')) {
+                const QByteArray quoted = line.trimmed();
+                if (quoted.size() >= 2)
+                    records << QString::fromLatin1(quoted.sliced(1, quoted.size() - 2));
+            }
+        }
+        QDir(core::programFolder()).removeRecursively();
+        QDir::setCurrent(folder.path());
+        return records;
+    }
+
+    // The report's legs' ascents and descents, added up.
+    std::pair<long, long> reportClimbs()
+    {
+        const QStringList records = reportRecords();
+        if (records.isEmpty())
             return {-1, -1};
         double ascents = 0, descents = 0;
-        for (const QByteArray &line : report.readAll().split('\n')) {
-            const QByteArray quoted = line.trimmed();
-            if (quoted.size() < 2)
-                continue;
-            const QString record = QString::fromLatin1(quoted.sliced(1, quoted.size() - 2));
+        for (const QString &record : records) {
             if (const std::optional<route::ItineraryPoint> leg = route::parseItineraryRecord(record)) {
                 ascents += leg->ascentMetres;
                 descents += leg->descentMetres;
@@ -121,14 +133,15 @@ private slots:
         QVERIFY(m_messages.boxes.isEmpty());
 
         auto *grid = control<GridControl>("Grille1");
-        QCOMPARE(grid->rowCount(), 51);
-        QCOMPARE(m_window->pointCount(), 50);
+        // 7955.6 m of track: one point per 300 m, 26, and the three waypoints' points.
+        QCOMPARE(grid->rowCount(), 30);
+        QCOMPARE(m_window->pointCount(), 29);
         QCOMPARE(grid->cellText(0, 1), QString("NOM"));
         QCOMPARE(grid->cellText(1, 0), QString("1"));
         QCOMPARE(grid->cellText(1, 1), QString("Tour du Pic"));
         QCOMPARE(grid->cellText(1, 3), QString("0"));
-        QCOMPARE(grid->cellText(50, 0), QString("50"));
-        QCOMPARE(grid->cellText(50, 1), QString("Tour du Pic"));
+        QCOMPARE(grid->cellText(29, 0), QString("29"));
+        QCOMPARE(grid->cellText(29, 1), QString("Tour du Pic"));
         // Legs in km to the metre: at most three decimals.
         QVERIFY(QRegularExpression("^\\d+(\\.\\d{1,3})?$").match(grid->cellText(2, 3)).hasMatch());
         // The file and what of it was read: one track of 7955.6 m (below).
@@ -137,7 +150,7 @@ private slots:
         // Drawn: the itinerary ends at point 50, and the summary's distance is
         // the track's length, 7955.6 m by gpxpy's length_2d (on a sphere, within
         // half a percent of the ellipsoid's).
-        QVERIFY2(lines("Liste1").last().startsWith("50 : Arrivée"), qPrintable(lines("Liste1").last()));
+        QVERIFY2(lines("Liste1").last().startsWith("29 : Arrivée"), qPrintable(lines("Liste1").last()));
         const QString distance = lines("Liste2").value(0);
         QVERIFY2(distance.startsWith("Distance : "), qPrintable(distance));
         const double kilometres = distance.mid(11).section(' ', 0, 0).toDouble();
@@ -297,14 +310,14 @@ private slots:
         QVERIFY(m_window->openGpx(path));
         auto *grid = control<GridControl>("Grille1");
         QStringList kilometres;
-        for (int row = 1; row <= 50; ++row)
+        for (int row = 1; row <= 29; ++row)
             kilometres.append(grid->cellText(row, 3));
         const QStringList itinerary = lines("Liste1");
 
         control<QCheckBox>("Coche12")->setChecked(true);
         QVERIFY(m_window->openGpx(path));
         const QRegularExpression whole(QStringLiteral("^\\d+$"));
-        for (int row = 1; row <= 50; ++row) {
+        for (int row = 1; row <= 29; ++row) {
             const QString metres = grid->cellText(row, 3);
             QVERIFY2(whole.match(metres).hasMatch(), qPrintable(metres));
             QCOMPARE(metres.toLongLong(), std::llround(kilometres[row - 1].toDouble() * 1000));
@@ -345,7 +358,7 @@ private slots:
         QVERIFY(!m_dialogs.asked[0].save);
         QCOMPARE(first.filters, QStringList({"Traces GPX (*.gpx)", "Tous les fichiers (*)"}));
         QCOMPARE(first.folder, QDir::homePath());
-        QCOMPARE(control<GridControl>("Grille1")->rowCount(), 51);
+        QCOMPARE(control<GridControl>("Grille1")->rowCount(), 30);
         QCOMPARE(control<QLabel>("Etiquette20")->text(), QString("pic.gpx : 1 trace, 8,0 km"));
 
         // Cancelled: the route stays; the next dialog opens where the last file was.
@@ -393,10 +406,10 @@ private slots:
         m_messages.queueAnswer(yes ? core::MessageService::Answer::Yes : core::MessageService::Answer::No);
         QVERIFY(m_window->openGpx(path));
         QCOMPARE(m_messages.boxes.size(), 1);
-        QCOMPARE(m_messages.boxes[0].text,
+        QCOMPARE(m_messages.boxes[0].text.section(QString("\n\n"), 0, 0),
                  QString("Cette trace est une marche enregistrée : utiliser ses vitesses ? "
                          "V1 4,8 km/h, V2 3,6 km/h, V3 2,4 km/h"));
-        QCOMPARE(m_messages.boxes[0].buttons, core::MessageService::Buttons::YesNo);
+        QCOMPARE(m_messages.boxes[0].buttons, core::MessageService::Buttons::YesNoOther);
         const QStringList boxes = {control<QLineEdit>("Texte7")->text(), control<QLineEdit>("Texte8")->text(),
                                    control<QLineEdit>("Texte9")->text()};
         QCOMPARE(boxes, yes ? QStringList({"4,8", "3,6", "2,4"}) : QStringList({"5", "4", "3"}));
@@ -414,6 +427,101 @@ private slots:
         m_messages.boxes.clear();
         QVERIFY(m_window->openGpx(writeFile(QStringLiteral("pic.gpx"), RecordedHike::file())));
         QVERIFY(m_messages.boxes.isEmpty());
+    }
+
+    // The question's three answers on a walk whose fixes are too far apart to be
+    // smoothed, worked out by hand: V1 2500 m in 1875 s (4.8 km/h), V2 1200 m in
+    // 1200 s (3.6), V3 1800 m in 2700 s (2.4); 120 m up in 1200 s (360 m/h), 130 m
+    // down in 1500 s (312 m/h); 5775 s of walking, 1 h 36. The walk kept before
+    // (6 h: V1 4.4, V2 3.2, V3 2.4, up 300, down 500) combines by time, with
+    // h = 5775 / 3600: V1 (6 * 4.4 + 4.8 h) / (6 + h) = 4.484, V2 3.284, up 312.66,
+    // down 460.34; 456.25 min in all, 7 h 36.
+    void keptPace_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<core::MessageService::Answer>("answer");
+        QTest::addColumn<QString>("kept");      // what the question says keeping gives
+        QTest::addColumn<QStringList>("boxes"); // V1 to V3 after the answer
+        QTest::addColumn<bool>("storedKept");   // the stored pace as it was
+        using Answer = core::MessageService::Answer;
+        const QString alone = "V1 4,8 km/h, V2 3,6 km/h, V3 2,4 km/h, à plat 4,8 km/h, montée 360 m/h, "
+                              "descente 312 m/h, d'après 1 marche, 1 h 36 de marche.";
+        const QString before = "1;1;6;4.4;6;3.2;6;2.4;6;4.4;6;300;6;500;6";
+        const QString combined = "V1 4,5 km/h, V2 3,3 km/h, V3 2,4 km/h, à plat 4,5 km/h, montée 313 m/h, "
+                                 "descente 460 m/h, d'après 2 marches, 7 h 36 de marche.";
+        QTest::newRow("Oui") << QString() << Answer::Yes << alone << QStringList{"4,8", "3,6", "2,4"} << true;
+        QTest::newRow("Non") << QString() << Answer::No << alone << QStringList{"5", "4", "3"} << true;
+        QTest::newRow("Garder") << QString() << Answer::Other << alone << QStringList{"4,8", "3,6", "2,4"}
+                                << false;
+        QTest::newRow("Oui, a walk kept before")
+            << before << Answer::Yes << combined << QStringList{"4,8", "3,6", "2,4"} << true;
+        QTest::newRow("Garder, a walk kept before")
+            << before << Answer::Other << combined << QStringList{"4,5", "3,3", "2,4"} << false;
+        QTest::newRow("Garder, a damaged pace kept")
+            << "1;1;6;4,4" << Answer::Other << alone << QStringList{"4,8", "3,6", "2,4"} << false;
+    }
+    void keptPace()
+    {
+        QFETCH(QString, stored);
+        QFETCH(core::MessageService::Answer, answer);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, storedKept);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_settings->setText(core::Setting::WalkerPace, stored);
+        gpxsamples::Recording walk(40.0, 0.0);
+        walk.walk(1500, 2, 4.8);
+        walk.walk(1200, 7, 3.6);
+        walk.walk(800, 15, 2.4);
+        walk.walk(1000, -13, 2.4);
+        walk.walk(1000, -1, 4.8);
+        m_messages.boxes.clear();
+        m_messages.queueAnswer(answer);
+        QVERIFY(m_window->openGpx(writeFile(QStringLiteral("allures.gpx"), walk.gpx())));
+        QCOMPARE(m_messages.boxes.size(), 1);
+        const core::MessageService::Box &box = m_messages.boxes[0];
+        QCOMPARE(box.buttons, core::MessageService::Buttons::YesNoOther);
+        QCOMPARE(box.otherButton, QString("Garder ces allures"));
+        QCOMPARE(box.text, "Cette trace est une marche enregistrée : utiliser ses vitesses ? V1 4,8 km/h, "
+                           "V2 3,6 km/h, V3 2,4 km/h\n\nAllures DIN 33466 de cette marche : à plat 4,8 km/h, "
+                           "montée 360 m/h, descente 312 m/h.\n« Garder ces allures » les garde comme les "
+                           "vôtres : " +
+                               kept);
+        QCOMPARE((QStringList{control<QLineEdit>("Texte7")->text(), control<QLineEdit>("Texte8")->text(),
+                              control<QLineEdit>("Texte9")->text()}),
+                 boxes);
+        const QString now = m_settings->text(core::Setting::WalkerPace);
+        if (storedKept) {
+            QCOMPARE(now, stored);
+            return;
+        }
+        // What was kept reads back as the pace the question offered.
+        const std::optional<gpx::WalkerPace> pace = gpx::WalkerPace::fromText(now);
+        QVERIFY2(pace, qPrintable(now));
+        const QLocale french(QLocale::French, QLocale::France);
+        QCOMPARE(gpx::keepPaceQuestion(gpx::WalkSpeeds(), *pace, {}, french).section(QString("vôtres : "), 1),
+                 kept);
+    }
+
+    // « Allures par défaut » forgets the kept pace: V1 to V3 back to 5, 4 and 3,
+    // the itinerary drawn again with them.
+    void standardPaceForgetsTheKept()
+    {
+        const QString kept = "1;1;6;4.4;6;3.2;6;2.4;6;4.4;6;300;6;500;6";
+        m_settings->setText(core::Setting::WalkerPace, kept);
+        for (const char *box : {"Texte7", "Texte8", "Texte9"})
+            control<QLineEdit>(box)->setText(QStringLiteral("2"));
+        QAction *standard = nullptr;
+        for (QAction *action : m_window->findChildren<QAction *>()) {
+            if (QString(action->text()).remove(u'&') == QStringLiteral("Allures par défaut"))
+                standard = action;
+        }
+        QVERIFY(standard);
+        standard->trigger();
+        QCOMPARE((QStringList{control<QLineEdit>("Texte7")->text(), control<QLineEdit>("Texte8")->text(),
+                              control<QLineEdit>("Texte9")->text()}),
+                 (QStringList{"5", "4", "3"}));
+        QCOMPARE(m_settings->text(core::Setting::WalkerPace), QString());
     }
 
     // While the route is the import, D+ and D- are the whole track's; once an
@@ -616,7 +724,7 @@ private slots:
         QCOMPARE(climbLine(), QString("D+ 100 m  D- 60 m"));
         QAction *back = nullptr;
         for (QAction *action : m_window->findChildren<QAction *>()) {
-            if (action->text() == QLatin1String("&Retour"))
+            if (QString(action->text()).remove(u'&') == QLatin1String("Retour"))
                 back = action;
         }
         QVERIFY(back);
@@ -624,6 +732,12 @@ private slots:
         QCOMPARE(control<GridControl>("Grille1")->cellText(1, 2), QString("1040"));
         QCOMPARE(climbLine(), QString("D+ 60 m  D- 100 m"));
         QCOMPARE(reportClimbs(), std::pair(60L, 100L));
+        // The way back starts at the last point, 8 x 0.0090018° further north:
+        // the sun is looked up there.
+        // Written in the same second, the report grows by a copy: one place all the same.
+        QStringList places = reportRecords().filter(QStringLiteral("Position : "));
+        places.removeDuplicates();
+        QCOMPARE(places, QStringList{QStringLiteral("Position : 42.8720144 ; 0.1")});
     }
 
     // A dropped .gpx file is opened; other files are not taken.
@@ -645,7 +759,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m_window.get(), &dropped);
-        QTRY_COMPARE(control<GridControl>("Grille1")->rowCount(), 51);
+        QTRY_COMPARE(control<GridControl>("Grille1")->rowCount(), 30);
         QCOMPARE(control<GridControl>("Grille1")->cellText(1, 1), QString("Tour du Pic"));
         QVERIFY(m_messages.boxes.isEmpty());
     }

@@ -6,18 +6,24 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "core/ProgramFolder.h"
+#include "gpx/GpxImport.h"
+#include "gpx/GpxParser.h"
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RouteChanges.h"
 #include "gui/widgets/GridControl.h"
+#include "tests/support/RefusingWriteCalls.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace gui;
 using namespace Qt::StringLiterals;
@@ -298,8 +304,8 @@ private slots:
         QStringList menu;
         for (QAction *action : item(u"Itinéraire"_s)->menu()->actions())
             menu << (action->isSeparator() ? u"-"_s : withoutMnemonics(action->text()));
-        QCOMPARE(menu, (QStringList{u"Nouveau"_s, u"Tracer"_s, u"Retour"_s, u"-"_s, u"Supprimer..."_s,
-                                    u"Renommer..."_s}));
+        QCOMPARE(menu, (QStringList{u"Nouveau"_s, u"Tracer"_s, u"Retour"_s, u"Allures par défaut"_s, u"-"_s,
+                                    u"Supprimer..."_s, u"Renommer..."_s}));
         QAction *back = item(u"Itinéraire/Retour"_s);
         QVERIFY(back->toolTip().startsWith("Retour : "_L1));
 
@@ -350,6 +356,177 @@ private slots:
         for (const core::MessageService::Box &box : m_messages.boxes)
             asked << box.text;
         QCOMPARE(asked, QStringList{u"Il faut au moins deux points pour inverser l'itinéraire."_s});
+    }
+
+    // The drawing window with essai.gpx opened and drawn from 9 h 30.
+    void openGpxWindow()
+    {
+        openDrawnWindow();
+        control<QLineEdit>("Texte5")->setText(u"9"_s);
+        control<QLineEdit>("Texte6")->setText(u"30"_s);
+        QVERIFY(m_window->openGpx(QDir::current().absoluteFilePath(u"essai.gpx"_s)));
+        m_messages.boxes.clear();
+        m_dialogs.asked.clear();
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const core::MessageService::Box &box : m_messages.boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    // « Exporter GPX... » after « Enregistrer texte »: the drawn route of a
+    // GPX file, its places and planned times, into the file the dialog names,
+    // « .gpx » added; the folder is offered again next time.
+    void exportWritesTheGpxFile()
+    {
+        m_clock.set(QDateTime(QDate(2001, 3, 5), QTime(14, 30, 5)));
+        openGpxWindow();
+        QStringList menu;
+        for (QAction *action : item(u"Fichier"_s)->menu()->actions())
+            menu << (action->isSeparator() ? u"-"_s : withoutMnemonics(action->text()));
+        QCOMPARE(menu.mid(3, 4), (QStringList{u"Enregistrer dans la bibliothèque"_s, u"Enregistrer texte"_s,
+                                              u"Exporter GPX..."_s, u"Imprimer la fiche..."_s}));
+        const QString folder = QDir::current().absolutePath();
+        QVERIFY(QDir(folder).mkdir(u"sorties"_s));
+        m_dialogs.queueAnswer(folder + u"/sorties/Pic"_s);
+
+        item(u"Fichier/Exporter GPX..."_s)->trigger();
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(m_dialogs.asked.size(), 1);
+        QVERIFY(m_dialogs.asked[0].save);
+        QCOMPARE(m_dialogs.asked[0].request.filters, QStringList{u"Traces GPX (*.gpx)"_s});
+        QCOMPARE(m_dialogs.asked[0].request.proposedName, folder + u"/Essai.gpx"_s);
+        QFile file(folder + u"/sorties/Pic.gpx"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        const gpx::ImportResult read = gpx::importGpx(bytes, u"Pic.gpx"_s);
+        QVERIFY2(read.route, qPrintable(read.error));
+        QCOMPARE(read.route->name, u"Essai"_s);
+        QCOMPARE(read.route->route, m_window->state().route);
+        const QList<gpx::GpxPoint> points = gpx::parseGpx(bytes).document.routes.value(0).points;
+        QCOMPARE(points.size(), 3);
+        QCOMPARE(points[2].position.latitude, 42.82);
+        QCOMPARE(points[0].time.value_or(QDateTime()).toLocalTime(),
+                 QDateTime(QDate(2001, 3, 5), QTime(9, 30)));
+        QCOMPARE(m_settings->text(core::Setting::GpxFolder), folder + u"/sorties"_s);
+
+        // Offered in that folder the next time.
+        item(u"Fichier/Exporter GPX..."_s)->trigger();
+        QCOMPARE(m_dialogs.asked.value(1).request.proposedName, folder + u"/sorties/Essai.gpx"_s);
+    }
+
+    // A name typed into the grid is drawn, then exported; « Retour » walks the
+    // places back with the route.
+    void exportFollowsTheGrid()
+    {
+        openGpxWindow();
+        const auto exported = [this](const QString &name) {
+            const QString path = QDir::current().absoluteFilePath(name);
+            m_dialogs.queueAnswer(path);
+            item(u"Fichier/Exporter GPX..."_s)->trigger();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return QList<gpx::GpxPoint>();
+            return gpx::parseGpx(file.readAll()).document.routes.value(0).points;
+        };
+        control<GridControl>("Grille1")->setCellText(2, 1, u"Lac & col"_s);
+        const QList<gpx::GpxPoint> renamed = exported(u"nom.gpx"_s);
+        QCOMPARE(renamed.size(), 3);
+        QCOMPARE(renamed[1].name, u"Lac & col"_s);
+        QCOMPARE(renamed[0].position.latitude, 42.80);
+
+        item(u"Itinéraire/Retour"_s)->trigger();
+        const QList<gpx::GpxPoint> back = exported(u"retour.gpx"_s);
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(back.size(), 3);
+        QCOMPARE(back[0].position.latitude, 42.82);
+        QCOMPARE(back[0].elevation, 1100.0);
+        QCOMPARE(back[1].name, u"Lac & col"_s);
+        QCOMPARE(back[2].position.latitude, 42.80);
+        QCOMPARE(back[2].elevation, 1000.0);
+    }
+
+    // A route typed by hand, or whose heights or legs were typed over since
+    // the file, has no places to write: a word, no dialog, no file.
+    void exportRefusesARouteWithoutPlaces_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<int>("column"); // typed over in the second point; 0: nothing
+        QTest::newRow("sample route") << false << 0;
+        QTest::newRow("altitude typed over") << true << 2;
+        QTest::newRow("leg typed over") << true << 3;
+    }
+    void exportRefusesARouteWithoutPlaces()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(int, column);
+        if (fromFile)
+            openGpxWindow();
+        else
+            openSampleWindow();
+        if (column > 0)
+            control<GridControl>("Grille1")->setCellText(2, column, u"1"_s);
+        m_messages.boxes.clear();
+        m_dialogs.queueAnswer(QDir::current().absoluteFilePath(u"refus.gpx"_s));
+        item(u"Fichier/Exporter GPX..."_s)->trigger();
+        QCOMPARE(boxTexts(),
+                 QStringList{u"Cet itinéraire n'a pas de coordonnées : seul un itinéraire ouvert d'un "
+                             "fichier GPX peut être exporté en GPX."_s});
+        QCOMPARE(m_messages.boxes[0].icon, core::MessageService::Icon::Exclamation);
+        QVERIFY(m_dialogs.asked.isEmpty());
+        QVERIFY(!QFileInfo::exists(u"refus.gpx"_s));
+    }
+
+    // A file already there is replaced only on « Oui », and a folder that
+    // takes no new file says so: the old file stays whole either way.
+    void exportKeepsTheFileThere_data()
+    {
+        QTest::addColumn<Answer>("replace");
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<bool>("replaced");
+        const QString question = u"Le fichier « sortie.gpx » existe déjà : le remplacer ?"_s;
+        QTest::newRow("replaced") << Answer::Yes << false << QStringList{question} << true;
+        QTest::newRow("kept") << Answer::No << false << QStringList{question} << false;
+        QTest::newRow("folder refuses")
+            << Answer::Yes << true
+            << QStringList{question,
+                           u"Le dossier de sortie.gpx n'accepte pas de nouveau fichier (il est "
+                           "peut-être en lecture seule) : rien n'est enregistré, le fichier reste tel "
+                           "qu'il était."_s}
+            << false;
+    }
+    void exportKeepsTheFileThere()
+    {
+        QFETCH(Answer, replace);
+        QFETCH(bool, refusing);
+        QFETCH(QStringList, said);
+        QFETCH(bool, replaced);
+        openGpxWindow();
+        const QString path = writeFile(u"sortie.gpx"_s, "ancien");
+        const QString folderBefore = m_settings->text(core::Setting::GpxFolder);
+        core::RefusingWriteCalls calls;
+        calls.createError = refusing ? EACCES : 0;
+        m_files.setWriteCalls(&calls);
+        m_messages.queueAnswer(replace);
+        m_dialogs.queueAnswer(path.chopped(4)); // « .gpx » added finds the file
+        item(u"Fichier/Exporter GPX..."_s)->trigger();
+        m_files.setWriteCalls(nullptr);
+
+        QCOMPARE(boxTexts(), said);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.startsWith("<?xml"), replaced);
+        if (!replaced)
+            QCOMPARE(bytes, QByteArray("ancien"));
+        QCOMPARE(QDir().entryList(QDir::Files).filter(u"sortie"_s), QStringList{u"sortie.gpx"_s});
+        if (!replaced)
+            QCOMPARE(m_settings->text(core::Setting::GpxFolder), folderBefore);
     }
 
     // The items without a button of their own.
@@ -463,7 +640,8 @@ private slots:
         QTest::addColumn<QKeySequence>("key");
         QTest::newRow("Enregistrer texte")
             << QByteArray("Commande8")
-            << QStringList{u"Fichier/Enregistrer texte"_s, u"Fichier/Imprimer la fiche..."_s}
+            << QStringList{u"Fichier/Enregistrer texte"_s, u"Fichier/Exporter GPX..."_s,
+                           u"Fichier/Imprimer la fiche..."_s}
             << QKeySequence(Qt::CTRL | Qt::Key_P);
         QTest::newRow("Enregist") << QByteArray("Commande6")
                                   << QStringList{u"Fichier/Enregistrer dans la bibliothèque"_s}

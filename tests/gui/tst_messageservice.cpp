@@ -150,6 +150,53 @@ private slots:
         verifyBoxOfWindow(seen, m_main);
     }
 
+    // A question with a third choice named by the caller: the button shows its
+    // words, pressing it answers Other, and closing the box is No.
+    void thirdChoice_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("the third") << QStringLiteral("other") << int(MessageService::Answer::Other);
+        QTest::newRow("Oui") << QStringLiteral("yes") << int(MessageService::Answer::Yes);
+        QTest::newRow("closed") << QStringLiteral("escape") << int(MessageService::Answer::No);
+    }
+    void thirdChoice()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QtMessageService service;
+        MessageService::Box box{QStringLiteral("Utiliser ses vitesses ?"),
+                                MessageService::Buttons::YesNoOther, QString(), MessageService::Icon::None,
+                                MessageService::Answer::Yes};
+        box.otherButton = QStringLiteral("Garder ces allures");
+        MessageService::Answer given{};
+        int buttons = 0;
+        QString thirdText; // read while the box is open
+        whileOpen([&] { given = service.message(box); },
+                  [&](QDialog *dialog) {
+                      auto *question = static_cast<QMessageBox *>(dialog);
+                      buttons = int(question->buttons().size());
+                      QAbstractButton *third = nullptr;
+                      for (QAbstractButton *button : question->buttons()) {
+                          if (question->standardButton(button) == QMessageBox::NoButton)
+                              third = button;
+                      }
+                      if (third)
+                          thirdText = third->text();
+                      if (press == QLatin1String("escape"))
+                          QTest::keyClick(dialog, Qt::Key_Escape);
+                      else if (press == QLatin1String("yes"))
+                          question->button(QMessageBox::Yes)->click();
+                      else if (third)
+                          third->click();
+                      else
+                          dialog->reject(); // never left open
+                  });
+        QCOMPARE(buttons, 3);
+        QCOMPARE(thirdText, QStringLiteral("Garder ces allures"));
+        QCOMPARE(int(given), answer);
+    }
+
     void inputBox_data()
     {
         QTest::addColumn<QString>("title");

@@ -89,6 +89,21 @@ private slots:
                                    u"Position : 42.7"_s, u"Position : 42.7 ; 0 ; 3"_s})
             QVERIFY2(!parseStartPositionRecord(bad), qPrintable(bad));
     }
+    void keptRates()
+    {
+        // 14 h 20 is 43 / 3 h: its shortest exact digits.
+        const KeptRates kept{{4.2, 350, 480}, 3, 43.0 / 3};
+        const QString record = u"Allures : 4.2 ; 350 ; 480 ; 3 ; 14.333333333333334"_s;
+        QCOMPARE(keptRatesRecord(kept), record);
+        QCOMPARE(parseKeptRatesRecord(record), std::optional<KeptRates>(kept));
+        for (const QString &bad :
+             {u"Allures : 4,2 ; 350 ; 480 ; 3 ; 14.5"_s, u"Allures : 4.2 ; 0 ; 480 ; 3 ; 14.5"_s,
+              u"Allures : 4.2 ; 350 ; -480 ; 3 ; 14.5"_s, u"Allures : 4.2 ; 350 ; 480 ; 0 ; 14.5"_s,
+              u"Allures : 4.2 ; 350 ; 480 ; 2.5 ; 14.5"_s, u"Allures : 4.2 ; 350 ; 480 ; 3 ; -1"_s,
+              u"Allures : 4.2 ; 350 ; 480 ; 3"_s, u"Allures : 4.2 ; 350 ; 480 ; 3 ; 14.5 ; 2"_s,
+              u"Allures : 4.2 ; 350 m/h ; 480 ; 3 ; 14.5"_s, u"Vitesses : V1 5 km/h, V2 4 km/h, V3 3 km/h"_s})
+            QVERIFY2(!parseKeptRatesRecord(bad), qPrintable(bad));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestItineraryRecords)

@@ -102,6 +102,13 @@ private slots:
         settings.start = StartPosition{42.5, -0.25};
         lines = reportLines(at(9, 0, 0), QString(), {}, {}, settings);
         QCOMPARE(lines.last(), u"Position : 42.5 ; -0.25"_s);
+        // Kept rates come with the settings, after the pause, in C form whatever the locale.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        settings.keptRates = KeptRates{{4.5, 350, 612.5}, 2, 7.25};
+        lines = reportLines(at(9, 0, 0), QString(), {}, {}, settings);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lines.mid(lines.size() - 5, 2),
+                 (QStringList{u"Pause : aucune"_s, u"Allures : 4.5 ; 350 ; 612.5 ; 2 ; 7.25"_s}));
     }
 
     void sheetRecords_data()

@@ -10,6 +10,7 @@
 using namespace route;
 
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(route::WalkingRates)
 
 class TestWalkingStandard : public QObject
 {
@@ -55,6 +56,63 @@ private slots:
         QCOMPARE(got.has_value(), hours.has_value());
         if (hours)
             QCOMPARE(*got, *hours);
+    }
+
+    // A walker's own rates in place of the standard's.
+    void legAtOwnRates_data()
+    {
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("ascent");
+        QTest::addColumn<double>("descent");
+        QTest::addColumn<WalkingRates>("rates");
+        QTest::addColumn<std::optional<double>>("hours");
+        // h = 6 / 5 = 1.2, v = 0: 1.2.
+        QTest::newRow("flat at 5 km/h")
+            << 6.0 << 0.0 << 0.0 << WalkingRates{5, 300, 500} << std::optional(1.2);
+        // h = 1 / 4 = 0.25, v = 600 / 400 = 1.5: 1.5 + 0.125 = 1.625.
+        QTest::newRow("climb at 400 m/h")
+            << 1.0 << 600.0 << 0.0 << WalkingRates{4, 400, 500} << std::optional(1.625);
+        // h = 6 / 3 = 2, v = 450 / 450 + 250 / 250 = 2: 2 + 1 = 3.
+        QTest::newRow("every rate") << 6.0 << 450.0 << 250.0 << WalkingRates{3, 450, 250}
+                                    << std::optional(3.0);
+        QTest::newRow("zero rate") << 1.0 << 100.0 << 0.0 << WalkingRates{4, 0, 500}
+                                   << std::optional<double>();
+        QTest::newRow("negative rate")
+            << 1.0 << 0.0 << 0.0 << WalkingRates{-4, 300, 500} << std::optional<double>();
+        QTest::newRow("rate not a number")
+            << 1.0 << 0.0 << 0.0 << WalkingRates{4, 300, qQNaN()} << std::optional<double>();
+    }
+    void legAtOwnRates()
+    {
+        QFETCH(double, km);
+        QFETCH(double, ascent);
+        QFETCH(double, descent);
+        QFETCH(WalkingRates, rates);
+        QFETCH(std::optional<double>, hours);
+        const std::optional<double> got = standardHours(km, ascent, descent, rates);
+        QCOMPARE(got.has_value(), hours.has_value());
+        if (hours)
+            QCOMPARE(*got, *hours);
+    }
+
+    void source_data()
+    {
+        QTest::addColumn<int>("walks");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("text");
+        // 14.3333 h = 860 min = 14 h 20.
+        QTest::newRow("three walks") << 3 << 14.0 + 1.0 / 3.0
+                                     << QString("d'après 3 marches, 14 h 20 de marche");
+        // 1.9999 h = 119.994 min, to the nearest minute 120 = 2 h 00.
+        QTest::newRow("one walk, rounded up") << 1 << 1.9999 << QString("d'après 1 marche, 2 h 00 de marche");
+        QTest::newRow("under an hour") << 2 << 0.75 << QString("d'après 2 marches, 0 h 45 de marche");
+    }
+    void source()
+    {
+        QFETCH(int, walks);
+        QFETCH(double, hours);
+        QFETCH(QString, text);
+        QCOMPARE(keptRatesSource(walks, hours), text);
     }
 
     void legsAddUpDifferentlyFromTheWhole()
