@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gpx/WalkerPace.h"
 
+#include "route/ItineraryRecords.h"
+
 #include <QStringList>
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace gpx {
 
@@ -16,23 +16,15 @@ const QString FormTag = QStringLiteral("1");
 const QChar Separator = QLatin1Char(';');
 constexpr int FieldCount = 3 + 2 * WalkerPace::FigureCount;
 
+// The report's records' C form: the same text reads back to the same double.
 QString number(double value)
 {
-    if (!std::isfinite(value) || value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return route::recordNumber(value);
 }
 
 std::optional<double> readNumber(QStringView field)
 {
-    const std::string text = field.trimmed().toString().toStdString();
-    if (text.empty() || text.size() > 40)
-        return std::nullopt;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return route::readRecordNumber(field);
 }
 
 // What a walk gave of each figure.

@@ -20,22 +20,12 @@ constexpr int PointNumbers = 11; // the fields before the name
 
 QString number(double value)
 {
-    if (!std::isfinite(value) || value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return recordNumber(value);
 }
 
-// A field written by number(): C form only, so that nothing else passes for one.
 std::optional<double> readNumber(QStringView field)
 {
-    const std::string text = field.trimmed().toString().toStdString();
-    if (text.empty() || text.size() > 40)
-        return std::nullopt;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return readRecordNumber(field);
 }
 
 // The fields after `head`, cut at the separator at most `cuts` times: the
@@ -58,6 +48,25 @@ std::optional<QList<QStringView>> fieldsAfter(QStringView record, const QString 
 }
 
 } // namespace
+
+QString recordNumber(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> readRecordNumber(QStringView field)
+{
+    const std::string text = field.trimmed().toString().toStdString();
+    if (text.empty() || text.size() > 40)
+        return std::nullopt;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 QString itineraryRecord(const ItineraryPoint &point)
 {

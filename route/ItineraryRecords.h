@@ -25,6 +25,11 @@ namespace route {
 // gradient (%), ascent and descent of the leg (m), walking time of the leg
 // and from the start (h), time of day on arrival (h from the departure day's
 // midnight), pause (min), name.
+// A number of a record in that C form, and one read back: nothing else
+// (no comma, no group separator, nothing after it) passes for one.
+QString recordNumber(double value);
+std::optional<double> readRecordNumber(QStringView field);
+
 QString itineraryRecord(const ItineraryPoint &point);
 std::optional<ItineraryPoint> parseItineraryRecord(QStringView record);
 
