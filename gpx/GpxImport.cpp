@@ -3,6 +3,7 @@
 
 #include "gpx/GpxParser.h"
 #include "gpx/PointSelection.h"
+#include "gpx/TrackProfile.h"
 #include "gpx/WildPoints.h"
 
 #include <QFileInfo>
@@ -55,12 +56,6 @@ QString tooFewPointsText(const QString &fileName)
            QStringLiteral(" contient moins de deux points utilisables : impossible de tracer le profil.");
 }
 
-bool hasElevation(const QList<GpxPoint> &points)
-{
-    return std::any_of(points.begin(), points.end(),
-                       [](const GpxPoint &p) { return p.elevation.has_value(); });
-}
-
 QList<Position> positions(const QList<GpxPoint> &points)
 {
     QList<Position> list;
@@ -70,31 +65,17 @@ QList<Position> positions(const QList<GpxPoint> &points)
     return list;
 }
 
-// The track as the import sees it: distances along it, elevations filled in
-// and smoothed, and its highest and lowest point.
-struct Profile
+// The highest and the lowest point of the smoothed profile.
+struct Extremes
 {
-    QList<double> distances;
-    QList<double> raw;
-    QList<double> smooth;
     int highest = 0;
     int lowest = 0;
 };
 
-Profile profileOf(const QList<GpxPoint> &points, const QList<Position> &track)
+Extremes extremesOf(const QList<double> &smooth)
 {
-    Profile profile;
-    profile.distances = cumulativeDistances(track);
-    QList<std::optional<double>> recorded;
-    recorded.reserve(points.size());
-    for (const GpxPoint &p : points)
-        recorded.append(p.elevation);
-    profile.raw = filledElevations(profile.distances, recorded);
-    profile.smooth = smoothedElevations(profile.distances, profile.raw);
-    const QList<double> &smooth = profile.smooth;
-    profile.highest = int(std::max_element(smooth.begin(), smooth.end()) - smooth.begin());
-    profile.lowest = int(std::min_element(smooth.begin(), smooth.end()) - smooth.begin());
-    return profile;
+    return {int(std::max_element(smooth.begin(), smooth.end()) - smooth.begin()),
+            int(std::min_element(smooth.begin(), smooth.end()) - smooth.begin())};
 }
 
 // A kept point's own name, else the nearest waypoint's (matches are nearest
@@ -113,19 +94,21 @@ QString pointName(const QList<GpxPoint> &points, int i, const QList<WaypointMatc
     return QString();
 }
 
-ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWaypoints,
-                     const QString &fallbackName, PointSource pointSource)
+// One profile of the source's points serves the choice of points, the climb
+// and the speeds alike.
+ImportedRoute reduce(const GpxSequence &source, const TrackProfile &profile,
+                     const QList<GpxPoint> &namingWaypoints, const QString &fallbackName,
+                     PointSource pointSource)
 {
     const QList<GpxPoint> &points = source.points;
-    const QList<Position> track = positions(points);
-    const Profile profile = profileOf(points, track);
+    const Extremes extremes = extremesOf(profile.elevations);
 
     QList<GpxPoint> named;
     for (const GpxPoint &w : namingWaypoints) {
         if (!w.name.isEmpty())
             named.append(w);
     }
-    const QList<WaypointMatch> matches = nearbyWaypoints(track, positions(named));
+    const QList<WaypointMatch> matches = nearbyWaypoints(profile.places, positions(named));
     // The waypoints' points, nearest first, then the points named in the track itself.
     QList<int> wanted;
     for (const WaypointMatch &match : matches)
@@ -135,7 +118,7 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
             wanted.append(int(i));
     }
     const QList<int> kept =
-        choosePoints(profile.distances, profile.smooth, wanted, pointSource, route::MaxPoints);
+        choosePoints(profile.distances, profile.elevations, wanted, pointSource, route::MaxPoints);
 
     ImportedRoute imported;
     imported.name = source.name.isEmpty() ? fallbackName : source.name;
@@ -144,10 +127,10 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
         const int i = kept[k];
         route::RoutePoint point;
         point.name = pointName(points, i, matches, named, imported.name);
-        double altitude = profile.smooth[i];
-        if (i == profile.highest || i == profile.lowest)
-            altitude =
-                std::clamp(altitude, profile.raw[i] - MaxExtremeShift, profile.raw[i] + MaxExtremeShift);
+        double altitude = profile.elevations[i];
+        if (i == extremes.highest || i == extremes.lowest)
+            altitude = std::clamp(altitude, profile.filled[i] - MaxExtremeShift,
+                                  profile.filled[i] + MaxExtremeShift);
         point.altitude = double(std::lround(altitude));
         // Legs from the rounded running total, so that they add up to the whole length.
         const qint64 metres = std::llround(profile.distances[i]);
@@ -162,9 +145,9 @@ ImportedRoute reduce(const GpxSequence &source, const QList<GpxPoint> &namingWay
         route::StartPosition{points[kept.first()].position.latitude, points[kept.first()].position.longitude};
     // The profile's elevations are trackClimb's; the legs and the total are
     // counted over the same ones, so that they add up.
-    imported.climb = hysteresisClimb(profile.smooth);
-    imported.legClimbs = legClimbs(profile.smooth, kept);
-    imported.speeds = walkSpeeds(points);
+    imported.climb = profileClimb(profile);
+    imported.legClimbs = legClimbs(profile.elevations, kept);
+    imported.speeds = walkSpeeds(points, profile);
     return imported;
 }
 
@@ -202,7 +185,11 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
         const WildPoints kept = withoutWildPoints(trk.points);
         if (joined.sequence.name.isEmpty())
             joined.sequence.name = trk.name;
-        joined.sequence.points += kept.kept;
+        // The first track's points are shared, not copied one by one.
+        if (joined.sequence.points.isEmpty())
+            joined.sequence.points = kept.kept;
+        else
+            joined.sequence.points += kept.kept;
         joined.dropped += kept.dropped;
         ++joined.tracks;
     }
@@ -214,11 +201,13 @@ ImportResult importGpx(const QByteArray &bytes, const QString &fileName)
         if (points.size() < 2)
             continue;
         twoPoints = true;
-        if (!hasElevation(points))
+        const std::optional<TrackProfile> profile = trackProfile(points);
+        if (!profile)
             continue;
         // The waypoints name the points of a route or track, not their own.
-        result.route = reduce(candidate.sequence, candidate.ofWaypoints ? QList<GpxPoint>() : doc.waypoints,
-                              doc.name, candidate.tracks > 0 ? PointSource::Recorded : PointSource::Planned);
+        result.route =
+            reduce(candidate.sequence, *profile, candidate.ofWaypoints ? QList<GpxPoint>() : doc.waypoints,
+                   doc.name, candidate.tracks > 0 ? PointSource::Recorded : PointSource::Planned);
         result.route->trackCount = candidate.tracks;
         result.route->waypointCount = candidate.ofWaypoints ? int(points.size()) : 0;
         result.route->wildPointsDropped = candidate.dropped;

@@ -351,7 +351,7 @@ public:
         while (xml.readNextStartElement()) {
             if (is(pointName)) {
                 if (auto p = point())
-                    sequence.points.append(*p);
+                    sequence.points.append(std::move(*p));
             } else if (is(QLatin1StringView("name"))) {
                 sequence.name = text();
             } else {
@@ -365,7 +365,7 @@ public:
         while (xml.readNextStartElement()) {
             if (is(QLatin1StringView("wpt"))) {
                 if (auto p = point())
-                    doc.waypoints.append(*p);
+                    doc.waypoints.append(std::move(*p));
             } else if (is(QLatin1StringView("rte"))) {
                 doc.routes.append(GpxSequence());
                 pointsInto(doc.routes.last(), QLatin1StringView("rtept"));
@@ -380,7 +380,7 @@ public:
                     else
                         xml.skipCurrentElement();
                 }
-                doc.tracks.append(track);
+                doc.tracks.append(std::move(track));
             } else if (is(QLatin1StringView("name"))) {
                 doc.name = text();
             } else if (is(QLatin1StringView("metadata"))) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gpx/TrackClimb.h"
 
-#include "gpx/TrackProfile.h"
-
 #include <algorithm>
 
 namespace gpx {
@@ -12,7 +10,12 @@ std::optional<TrackClimb> trackClimb(const QList<GpxPoint> &points)
     const std::optional<TrackProfile> profile = trackProfile(points);
     if (!profile)
         return std::nullopt;
-    return hysteresisClimb(profile->elevations);
+    return profileClimb(*profile);
+}
+
+TrackClimb profileClimb(const TrackProfile &profile)
+{
+    return hysteresisClimb(profile.elevations);
 }
 
 namespace {

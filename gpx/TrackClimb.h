@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gpx/GpxParser.h"
+#include "gpx/TrackProfile.h"
 #include "route/ClimbDescent.h"
 
 #include <QList>
@@ -27,6 +28,9 @@ struct TrackClimb
 // high is only a high once the track has come ClimbHysteresis metres below it
 // (or ended) and a low likewise. Nothing when no point has an elevation.
 std::optional<TrackClimb> trackClimb(const QList<GpxPoint> &points);
+
+// The same over the track's profile, already worked out.
+TrackClimb profileClimb(const TrackProfile &profile);
 
 // The same over elevations already prepared, in track order.
 TrackClimb hysteresisClimb(const QList<double> &elevations, double hysteresis = ClimbHysteresis);

@@ -3,25 +3,25 @@
 
 #include "gpx/PointSelection.h"
 
-#include <algorithm>
-
 namespace gpx {
 
 std::optional<TrackProfile> trackProfile(const QList<GpxPoint> &points)
 {
-    QList<Position> places;
-    QList<std::optional<double>> recorded;
-    places.reserve(points.size());
-    recorded.reserve(points.size());
-    for (const GpxPoint &point : points) {
-        places.append(point.position);
-        recorded.append(point.elevation);
-    }
-    if (std::none_of(recorded.begin(), recorded.end(), [](const auto &e) { return e.has_value(); }))
-        return std::nullopt;
     TrackProfile profile;
-    profile.distances = cumulativeDistances(places);
-    profile.elevations = smoothedElevations(profile.distances, filledElevations(profile.distances, recorded));
+    QList<std::optional<double>> recorded;
+    profile.places.reserve(points.size());
+    recorded.reserve(points.size());
+    bool anyElevation = false;
+    for (const GpxPoint &point : points) {
+        profile.places.append(point.position);
+        recorded.append(point.elevation);
+        anyElevation = anyElevation || point.elevation.has_value();
+    }
+    if (!anyElevation)
+        return std::nullopt;
+    profile.distances = cumulativeDistances(profile.places);
+    profile.filled = filledElevations(profile.distances, recorded);
+    profile.elevations = smoothedElevations(profile.distances, profile.filled);
     return profile;
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gpx/WalkSpeeds.h"
 
-#include "gpx/TrackProfile.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,20 +19,37 @@ public:
 
     double length() const { return m_distances.last(); }
 
-    double at(double s) const
+    // `hint` is an index close to `s`: every leg looks up a few points around
+    // itself, and a search from there saves a search of the whole track.
+    double at(double s, qsizetype hint) const
     {
-        const auto after = std::upper_bound(m_distances.begin(), m_distances.end(), s);
-        if (after == m_distances.begin())
+        const qsizetype i = upperBound(s, hint);
+        if (i == 0)
             return m_elevations.first();
-        if (after == m_distances.end())
+        if (i == m_distances.size())
             return m_elevations.last();
-        const qsizetype i = after - m_distances.begin();
         const double span = m_distances[i] - m_distances[i - 1];
         const double t = span > 0 ? (s - m_distances[i - 1]) / span : 1.0;
         return m_elevations[i - 1] + t * (m_elevations[i] - m_elevations[i - 1]);
     }
 
 private:
+    // std::upper_bound over the whole track, within the stretch around `hint`
+    // that holds it: widened until the distance before it is at most s and
+    // the one at its end beyond s.
+    qsizetype upperBound(double s, qsizetype hint) const
+    {
+        const qsizetype n = m_distances.size();
+        qsizetype begin = std::clamp<qsizetype>(hint, 0, n);
+        qsizetype end = begin;
+        for (qsizetype step = 1; begin > 0 && m_distances[begin - 1] > s; step *= 2)
+            begin = std::max<qsizetype>(0, begin - step);
+        for (qsizetype step = 1; end < n && m_distances[end] <= s; step *= 2)
+            end = std::min(n, end + step);
+        return std::upper_bound(m_distances.begin() + begin, m_distances.begin() + end, s) -
+               m_distances.begin();
+    }
+
     const QList<double> &m_distances;
     const QList<double> &m_elevations;
 };
@@ -42,7 +57,7 @@ private:
 // The gradient in percent of the leg from `from` to `to` (metres along the
 // track), over the straightest window of GradientReach metres holding it;
 // negative going down.
-double legGradient(const Profile &profile, double from, double to)
+double legGradient(const Profile &profile, double from, double to, qsizetype hint)
 {
     const double total = profile.length();
     const double reach = std::max(GradientReach, to - from);
@@ -55,11 +70,12 @@ double legGradient(const Profile &profile, double from, double to)
         // Slid back inside the track; a track shorter than the reach is one window.
         lo = std::clamp(lo, 0.0, std::max(0.0, total - reach));
         const double hi = std::min(total, lo + reach);
-        const double start = profile.at(lo);
-        const double end = profile.at(hi);
+        const double start = profile.at(lo, hint);
+        const double end = profile.at(hi, hint);
         double bend = 0.0;
         for (const double q : {0.25, 0.5, 0.75})
-            bend = std::max(bend, std::fabs(profile.at(lo + q * (hi - lo)) - (start + q * (end - start))));
+            bend =
+                std::max(bend, std::fabs(profile.at(lo + q * (hi - lo), hint) - (start + q * (end - start))));
         if (bestBend < 0.0 || bend < bestBend) {
             bestBend = bend;
             best = hi > lo ? 100.0 * (end - start) / (hi - lo) : 0.0;
@@ -84,11 +100,21 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
 {
     const qsizetype timed =
         std::count_if(points.begin(), points.end(), [](const GpxPoint &p) { return p.time.has_value(); });
+    // Without times no profile is worth working out.
     const std::optional<TrackProfile> track = timed < 2 ? std::nullopt : trackProfile(points);
     if (!track)
         return std::nullopt;
-    const QList<double> &distances = track->distances;
-    const QList<double> &elevations = track->elevations;
+    return walkSpeeds(points, *track);
+}
+
+std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points, const TrackProfile &track)
+{
+    const qsizetype timed =
+        std::count_if(points.begin(), points.end(), [](const GpxPoint &p) { return p.time.has_value(); });
+    if (timed < 2 || track.distances.size() != points.size())
+        return std::nullopt;
+    const QList<double> &distances = track.distances;
+    const QList<double> &elevations = track.elevations;
     const Profile profile(distances, elevations);
 
     std::array<double, 3> metres{};
@@ -109,7 +135,7 @@ std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points)
         const double kmh = leg / elapsed * 3.6;
         if (kmh < StopSpeedKmh || kmh > GlitchSpeedKmh)
             continue;
-        const double gradient = legGradient(profile, distances[i - 1], distances[i]);
+        const double gradient = legGradient(profile, distances[i - 1], distances[i], i);
         const std::optional<int> c = gradientClass(std::fabs(gradient));
         if (!c)
             continue;

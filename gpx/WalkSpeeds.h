@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gpx/GpxParser.h"
+#include "gpx/TrackProfile.h"
 
 #include <QList>
 #include <QLocale>
@@ -81,6 +82,9 @@ struct WalkSpeeds
 // Nothing when the track has no times or no elevations, or when no class has
 // a plausible speed.
 std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points);
+
+// The same with the points' profile already worked out (trackProfile(points)).
+std::optional<WalkSpeeds> walkSpeeds(const QList<GpxPoint> &points, const TrackProfile &profile);
 
 // A learned speed as the speed boxes show it: "4,8" in French.
 QString speedText(double kmh, const QLocale &locale = QLocale());
