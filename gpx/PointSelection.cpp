@@ -166,8 +166,9 @@ namespace {
 class ShapeRefinement
 {
 public:
-    ShapeRefinement(const QList<double> &distances, const QList<double> &altitudes, std::set<int> &kept)
-        : m_distances(distances), m_altitudes(altitudes), m_kept(kept)
+    ShapeRefinement(const QList<double> &distances, const QList<double> &altitudes, std::set<int> &kept,
+                    double gap = 0.0)
+        : m_distances(distances), m_altitudes(altitudes), m_kept(kept), m_gap(gap)
     {
         for (auto it = kept.begin(); std::next(it) != kept.end(); ++it)
             m_gaps.push(furthest(*it, *std::next(it)));
@@ -203,6 +204,8 @@ private:
         Gap gap{0.0, from, to, -1};
         const double span = m_distances[to] - m_distances[from];
         for (int k = from + 1; k < to; ++k) {
+            if (m_distances[k] - m_distances[from] < m_gap || m_distances[to] - m_distances[k] < m_gap)
+                continue;
             const double t = span > 0 ? (m_distances[k] - m_distances[from]) / span : 0.0;
             const double offset =
                 std::fabs(m_altitudes[k] - (m_altitudes[from] + t * (m_altitudes[to] - m_altitudes[from])));
@@ -217,6 +220,7 @@ private:
     const QList<double> &m_distances;
     const QList<double> &m_altitudes;
     std::set<int> &m_kept;
+    double m_gap; // metres a point keeps from the ends of its gap
     std::priority_queue<Gap> m_gaps;
 };
 
@@ -359,7 +363,7 @@ QList<int> choosePoints(const QList<double> &distances, const QList<double> &alt
             break;
         kept.insert(index);
     }
-    ShapeRefinement shape(distances, altitudes, kept);
+    ShapeRefinement shape(distances, altitudes, kept, ShapeGap);
     while (int(kept.size()) < budget && shape.addFurthest(0.5)) {
     }
 
@@ -368,7 +372,8 @@ QList<int> choosePoints(const QList<double> &distances, const QList<double> &alt
         const double hours = walkingHours(distances, altitudes, QList<int>(kept.begin(), kept.end()));
         return std::fabs(hours - everyPointHours) > TimeTolerance * everyPointHours;
     };
-    while (int(kept.size()) < limit && offBy() && shape.addFurthest(0.0)) {
+    ShapeRefinement closer(distances, altitudes, kept);
+    while (int(kept.size()) < limit && offBy() && closer.addFurthest(0.0)) {
     }
     return QList<int>(kept.begin(), kept.end());
 }

@@ -67,6 +67,10 @@ QList<int> summitsAndLows(const QList<double> &altitudes, double relief);
 constexpr double PointSpacing = 300.0; // metres of track a chosen point on average
 constexpr double MinimumRelief = 25.0; // metres, for a summit, pass or low
 constexpr double TimeTolerance = 0.03; // of the walking time over every point
+// A shape point is no nearer than this to the points around it unless the
+// walking time asks for it: a corner rounded by the smoothing is one point,
+// not a cluster of fragments.
+constexpr double ShapeGap = 100.0; // metres
 
 // Planned points (a route's, or waypoints drawn as one) are each meant:
 // when they fit, all are kept.

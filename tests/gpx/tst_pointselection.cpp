@@ -288,6 +288,28 @@ private slots:
         QCOMPARE(summitsAndLows(altitudes, MinimumRelief), points);
     }
 
+    // A corner the smoothing has rounded (flat, then 8 % after a parabola from
+    // 560 to 640 m, points every 20 m): its middle, at 600 m, is kept, and the
+    // points 40 m either side, off the chords by 0.75 m, are fragments, not
+    // places; no shape point comes nearer than 100 m to the points around it.
+    void roundedCornerIsOnePoint()
+    {
+        QList<double> distances, altitudes;
+        for (int i = 0; i <= 60; ++i) {
+            const double d = 20.0 * i;
+            distances << d;
+            altitudes << (d <= 560   ? 1000.0
+                          : d <= 640 ? 1000.0 + 0.08 * (d - 560) * (d - 560) / 160.0
+                                     : 1003.2 + 0.08 * (d - 640));
+        }
+        const QList<int> kept = choosePoints(distances, altitudes, {}, PointSource::Recorded, 50);
+        QVERIFY2(kept.contains(30), qPrintable(QString::number(kept.size())));
+        for (qsizetype k = 1; k < kept.size(); ++k)
+            QVERIFY2(distances[kept[k]] - distances[kept[k - 1]] >= 100.0,
+                     qPrintable(
+                         QStringLiteral("%1 m to %2 m").arg(distances[kept[k - 1]]).arg(distances[kept[k]])));
+    }
+
     void choice_data()
     {
         QTest::addColumn<QList<double>>("distances");
