@@ -114,17 +114,10 @@ private slots:
     }
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        prepareServices();
-        enterTemporaryFolder();
-        openWindow();
+        openWindowInLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         m_window->startUp();
     }
-    void cleanup()
-    {
-        closeWindow();
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { closeWindowAndLocale(); }
 
     void opensAndDraws()
     {

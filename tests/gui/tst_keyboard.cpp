@@ -62,18 +62,8 @@ class TestKeyboard : public QObject, private MainWindowFixture
 private slots:
     // Return on a focused button presses it, as in the program.
     void initTestCase() { ReturnKeyOnButtons::install(*qApp); }
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        prepareServices();
-        enterTemporaryFolder();
-        openWindow();
-    }
-    void cleanup()
-    {
-        closeWindow();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { openWindowInLocale(QLocale(QLocale::French, QLocale::France)); }
+    void cleanup() { closeWindowAndLocale(); }
 
     // "New" for three points, the route typed cell by cell with Tab, the last
     // Tab leaving for "Traçé", and Return there drawing what was typed.

@@ -65,18 +65,8 @@ class TestLibrary : public QObject, private MainWindowFixture
     QString fileLabel() const { return control<QLabel>("Etiquette20")->text(); }
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        prepareServices();
-        enterTemporaryFolder();
-        openWindow();
-    }
-    void cleanup()
-    {
-        closeWindow();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { openWindowInLocale(QLocale(QLocale::French, QLocale::France)); }
+    void cleanup() { closeWindowAndLocale(); }
 
     void emptyLibraryKeepsTheSample()
     {

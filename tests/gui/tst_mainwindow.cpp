@@ -26,18 +26,8 @@ class TestMainWindow : public QObject, private MainWindowFixture
 
 private slots:
     void initTestCase() { gui::installFontSubstitutions(); }
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        prepareServices();
-        enterTemporaryFolder();
-        openWindow();
-    }
-    void cleanup()
-    {
-        closeWindow();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { openWindowInLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { closeWindowAndLocale(); }
 
     void layout_data()
     {

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -59,6 +60,22 @@ protected:
     {
         const core::Services services{&m_messages, &m_clock, &m_clipboard, m_settings.get(), &m_program};
         m_window = std::make_unique<MainWindow>(services, m_files, &m_dialogs);
+    }
+
+    // The three steps above, with `locale` the default for the test: the window
+    // reads and shows numbers as in that session.
+    void openWindowInLocale(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        prepareServices();
+        enterTemporaryFolder();
+        openWindow();
+    }
+    // closeWindow(), and the C locale the default again.
+    void closeWindowAndLocale()
+    {
+        closeWindow();
+        QLocale::setDefault(QLocale::c());
     }
 
     // Back to the folder the test started in; the settings go before their folder.
