@@ -6,7 +6,6 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/mainwindow/GpxOpening.h"
 #include "gui/mainwindow/LibraryAccess.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/MainWindowControls.h"
 #include "gui/mainwindow/RouteDrawing.h"
 #include "gui/widgets/GridControl.h"
@@ -216,9 +215,8 @@ void MainMenu::reverseRoute()
 {
     GridControl *grid = m_controls.routeGrid();
     // The rows the drawing reads: the route's points, at most MaxPoints.
-    const auto *window = qobject_cast<const MainWindow *>(m_window);
     const int points = std::min(
-        {window ? window->pointCount() : grid->rowCount() - 1, grid->rowCount() - 1, route::MaxPoints});
+        {m_drawing ? m_drawing->pointCount() : grid->rowCount() - 1, grid->rowCount() - 1, route::MaxPoints});
     if (points < 2 || grid->columnCount() < 4) {
         m_services.messages->message(
             exclamation(QStringLiteral("Il faut au moins deux points pour inverser l'itinéraire.")));
